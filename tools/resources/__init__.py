@@ -1,0 +1,1 @@
+"""The resource build; Resources/README.md says how to use it."""
