@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/scene.h"
 
@@ -38,6 +39,9 @@ class SceneRunner {
 
   float frameInterval() const;
   void setFrameInterval(float seconds);
+  // What a host with a window writes over it.
+  const std::string& viewTitle() const;
+  void setViewTitle(std::string title);
   // The surface, in pixels.
   Size frameSize() const;
   // The design resolution once one is set, before that the frame's size.
