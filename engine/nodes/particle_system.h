@@ -17,6 +17,10 @@ class ParticleSystem : public Node {
   void stop();
   void restart();
   bool emitting() const;
+  // Grouped particles move with the emitter; otherwise they stay behind when it moves.
+  void setGrouped(bool grouped);
+  // Replaces the file's start and end colours with this one, opaque.
+  void setParticleColor(Color color);
 
   void draw(Canvas& canvas, const Transform& toTarget) const override;
 };
