@@ -1,6 +1,7 @@
 // String formatting, checked by the compiler, and the log.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,11 @@ class NumberedName {
 
 void logDebug(std::string_view message, std::string_view tag = "quillmere");
 void logError(std::string_view message);
+
+enum class LogLevel { Debug, Error };
+using LogSink = std::function<void(LogLevel, const std::string& line)>;
+
+// Takes the log's lines, from any thread, in place of standard error. Gives the previous sink.
+LogSink setLogSink(LogSink sink);
 
 }  // namespace quillmere

@@ -1,6 +1,8 @@
 // Sounds by file name. A missing or damaged file is logged and skipped.
 #pragma once
 
+#include <map>
+#include <set>
 #include <string>
 
 namespace quillmere {
@@ -8,8 +10,12 @@ namespace quillmere {
 // Never 0 and never used twice, so 0 and the ids of finished sounds are harmless everywhere.
 using SoundId = int;
 
+class AudioOutput;
+
 class Audio {
  public:
+  explicit Audio(AudioOutput& to) : output(to) {}
+
   void preload(const std::string& file);
   SoundId play(const std::string& file, float volume = 1);
   SoundId loop(const std::string& file, float volume = 1);
@@ -22,6 +28,19 @@ class Audio {
   // Pauses what is playing now; sounds started afterwards play.
   void pauseAll();
   void resumeAll();
+
+ private:
+  struct Sound {
+    bool looping;
+  };
+
+  SoundId start(const std::string& file, bool looping, float volume);
+  void reportUnusable(const std::string& file);
+
+  AudioOutput& output;
+  SoundId lastId = 0;
+  std::map<SoundId, Sound> sounds;
+  std::set<std::string> reported;
 };
 
 Audio& audio();
