@@ -1,11 +1,14 @@
 // A node that shows one picture.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/scene/node.h"
 
 namespace quillmere {
+
+class Texture;
 
 class Sprite : public Node {
  public:
@@ -15,13 +18,22 @@ class Sprite : public Node {
 
   // Changes the sprite's size and nothing else.
   void setPicture(const std::string& picture);
+  // The same with a file in the writable directory, which is always read anew. If it cannot be read, that
+  // is logged and the sprite stays as it is.
+  bool setSavedPicture(const std::string& file);
+  void setTexture(std::shared_ptr<const Texture> texture);
+  const std::shared_ptr<const Texture>& texture() const { return shown; }
   const std::string& pictureName() const;
   // Mirrors the picture but not the children.
-  void setFlippedX(bool flipped);
-  void setFlippedY(bool flipped);
-  bool flippedX() const;
+  void setFlippedX(bool flipped) { mirroredX = flipped; }
+  void setFlippedY(bool flipped) { mirroredY = flipped; }
+  bool flippedX() const { return mirroredX; }
 
   void draw(Canvas& canvas, const Transform& toTarget) const override;
+
+ private:
+  std::shared_ptr<const Texture> shown;
+  bool mirroredX = false, mirroredY = false;
 };
 
 }  // namespace quillmere
