@@ -59,7 +59,7 @@ def arm_slots(sleeves, held):
     return slots
 
 
-def hang(side, out=9):
+def hang(side, out=11):
     sign = SIDES[side]
     return turn(f"arm_{side}", -sign * out) + turn(f"forearm_{side}", sign * 7)
 
