@@ -22,9 +22,8 @@ constexpr float kOne = 1, kSourceAlpha = 770, kOneMinusSourceAlpha = 771;
 class Settings {
  public:
   explicit Settings(std::string_view plist) {
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(plist.data(), plist.size(), pugi::parse_default | pugi::parse_trim_pcdata,
-                             pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed = document.load_buffer(
+        plist.data(), plist.size(), pugi::parse_default | pugi::parse_trim_pcdata, pugi::encoding_utf8);
     if (!parsed) throw FatalError(std::string("not XML: ") + parsed.description());
     for (pugi::xml_node key : document.child("plist").child("dict").children("key"))
       values[key.child_value()] = key.next_sibling().child_value();

@@ -59,7 +59,8 @@ Paint paintAt(const Emitter& emitter, Dice& dice, float progress) {
   return {{channel(0), channel(1), channel(2)}, channel(3), emitter.blend};
 }
 
-std::optional<Particle> particleNumber(std::uint64_t number, const Emitter& emitter, const Emission& emission) {
+std::optional<Particle> particleNumber(std::uint64_t number, const Emitter& emitter,
+                                       const Emission& emission) {
   Dice dice(emission.seed, number);
   const double birth = static_cast<double>(number) / emitter.rate;
   const float age = static_cast<float>(emission.now - birth);
@@ -68,8 +69,9 @@ std::optional<Particle> particleNumber(std::uint64_t number, const Emitter& emit
 
   const float progress = age / life;
   const float startSize = std::max(0.f, dice.roll(emitter.startSize));
-  const float finishSize =
-      emitter.finishSize.mean == Emitter::kSameSize ? startSize : std::max(0.f, dice.roll(emitter.finishSize));
+  const float finishSize = emitter.finishSize.mean == Emitter::kSameSize
+                               ? startSize
+                               : std::max(0.f, dice.roll(emitter.finishSize));
   const float startRotation = dice.roll(emitter.startRotation);
   return Particle{.birth = birth,
                   .position = fly(emitter, dice, age),

@@ -49,7 +49,8 @@ class Field {
   void allowOnly(std::initializer_list<std::string_view> keys) const {
     if (!absent() && !json.is_object()) refuse("must be an object");
     for (const auto& member : json.items())
-      if (std::ranges::find(keys, member.key()) == keys.end()) (*this)[member.key()].refuse("is not supported");
+      if (std::ranges::find(keys, member.key()) == keys.end())
+        (*this)[member.key()].refuse("is not supported");
   }
 
   const std::string& text() const {
@@ -119,16 +120,18 @@ Skeleton::Attachment readAttachment(const std::string& name, const Field& field,
   if (region == atlas.regions.end()) field.refuse("needs \"" + path + "\", which the atlas lacks");
   const float width = field["width"].number(), height = field["height"].number();
   const Rect& kept = region->second.kept;
-  return {.name = name,
-          .region = region->second,
-          .area = {(kept.x - 0.5f) * width, (kept.y - 0.5f) * height, kept.width * width, kept.height * height},
-          .toBone = readPlacement(field).transform()};
+  return {
+      .name = name,
+      .region = region->second,
+      .area = {(kept.x - 0.5f) * width, (kept.y - 0.5f) * height, kept.width * width, kept.height * height},
+      .toBone = readPlacement(field).transform()};
 }
 
 // The attachments of the only skin, by slot.
 Field readSkin(const Field& skins) {
   const std::vector<Field> all = skins.elements();
-  if (all.size() != 1 || all[0]["name"].text() != "default") skins.refuse("must hold just the skin \"default\"");
+  if (all.size() != 1 || all[0]["name"].text() != "default")
+    skins.refuse("must hold just the skin \"default\"");
   all[0].allowOnly({"name", "attachments"});
   return all[0]["attachments"];
 }
