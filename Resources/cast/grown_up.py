@@ -95,15 +95,15 @@ def syllables(*shapes, count):
 def swing(side, angle):
     """An arm that swings against the leg on its side."""
     sign = SIDES[side]
-    return (turn(f"arm_{side}", wave(sign * angle)) + turn(f"arm_{side}", -sign * 5)
-            + turn(f"forearm_{side}", 14) + turn(f"forearm_{side}", wave(sign * angle / 2, phase=-0.1)))
+    return (turn(f"arm_{side}", wave(sign * angle)) + turn(f"arm_{side}", -sign * 12)
+            + turn(f"forearm_{side}", 10) + turn(f"forearm_{side}", wave(sign * angle / 2, phase=-0.1)))
 
 
 def _step(side, phase):
     knee = keys((0, -42), (0.22, -4), (0.55, -2), (0.75, -14), (1, -42), phase=phase)
     return (turn(f"thigh_{side}", wave(19, phase=phase)) + turn(f"thigh_{side}", lambda t: -0.3 * knee(t))
             + turn(f"shin_{side}", knee) + turn(f"foot_{side}", wave(-8, phase=phase))
-            + move(f"thigh_{side}", x=-9 * SIDES[side]))
+            + move(f"thigh_{side}", x=-4 * SIDES[side]))
 
 
 ARMS_DOWN = hang("left") + hang("right")

@@ -26,7 +26,7 @@ WAITER = Rig(
     ],
     animations={
         # With his nose in the air and his eyes shut, which is how the accident comes about.
-        "walk": act(0.9, WALK, _TRAY, swing("left", 14), turn("head", 6), brows(lift=-3),
+        "walk": act(0.9, WALK, _TRAY, swing("left", 11), turn("head", 6), brows(lift=-3),
                     show("lids", "shut"), show("mouth", "smile")),
         "dismayed": act(3.2, _TRAY, hang("left"), breathe(), brows(16, -2), BLINK, show("mouth", "frown")),
         "apologise": act(3, _TRAY, _HAND_ON_HEART, turn("chest", swell(-4)), turn("grip_right", swell(4)), NOD,

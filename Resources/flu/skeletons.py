@@ -8,8 +8,8 @@ SILENT = show("Lips Sad", "frown") + show("Lips Normal", "smile") + show("Lips H
 # Timed to the cough that is heard 1 s into the story.
 COUGH = (move("head", y=keys((0.25, 0), (0.28, 4), (0.33, 0), (0.36, 4), (0.41, 0), (0.44, 3), (0.5, 0)))
          + show("lids", (0, None), (0.25, "shut"), (0.5, None))
-         + turn("arm_left", keys((0.1, 11), (0.24, -32), (0.52, -32), (0.68, 11))) + show("hand_left", "fist")
-         + turn("forearm_left", keys((0.1, -95), (0.24, -152), (0.52, -152), (0.68, -95))))
+         + turn("arm_left", keys((0.1, 11), (0.24, -58), (0.52, -58), (0.68, 11))) + show("hand_left", "fist")
+         + turn("forearm_left", keys((0.1, -95), (0.24, -142), (0.52, -142), (0.68, -95))))
 
 BOY_ON_THE_PHONE = ZUVU.skeleton(
     "Boy_MakeoverFS", outfit="pyjamas", scale=2.5, density=0.57, speed=0.5, hidden=["Lips Normal", "Lips Happy"],
