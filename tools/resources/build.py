@@ -18,10 +18,7 @@ ROOT = PACKAGE.parent.parent
 
 # Each is a module of this package whose `jobs(folder)` yields the jobs of one folder of sources.
 # The slow kinds come first, so that the quick ones fill the gaps at the end.
-KINDS = [
-    "skeletons",
-    "pictures",
-]
+KINDS = ["sounds", "voices", "skeletons", "pictures", "particles", "fonts"]
 
 
 class BuildFailed(Exception):

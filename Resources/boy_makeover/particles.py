@@ -1,0 +1,12 @@
+from resources.emitters import *
+
+PARTICLES = {
+    # The scene turns bad breath upside down, so it rises by falling.
+    "Mouth_GreenDirt.plist": smoke("#a5dd6a", 28, 80, angle=(-90, 55), rate=6, alpha=0.7, tilt=(180, 30)),
+    "PopupGreenDirt.plist": smoke("#a5dd6a", 56, 140, angle=(-90, 55), rate=6, alpha=0.6, area=(100, 30), tilt=(180, 30)),
+
+    "cleaningSpray_s.plist": spray("#a8f0d8", (-85, -5)),
+    # Mirrored by the scene.
+    "blue_spray_H.plist": spray("#7fd0ff", (95, -10)),
+    "QEW_color_spray.plist": spray("#e3b5ff", (-80, 20), fan=24),
+}

@@ -1,0 +1,14 @@
+from resources.emitters import *
+
+PARTICLES = {
+    "QMCM_PowderParticle.plist": sprinkle("#fff8ea", (-20, -230), 22, "puff", angle=(-100, 5), growth=1.5),
+    "QMCM_MilkParticleV4.plist": stream("#fffdf5", (-55, -225)),
+    "QMFM_SaltParticleV4.plist": sprinkle("#ffffff", (-45, -135), 18, rate=45),
+    "QMCM_SugarParticleV4.plist": sprinkle("#ffffff", (-18, -180), 26),
+    "QMCM_VanillaParticleV4.plist": stream("#b9773c", (-55, -190), 10, rate=200),
+    "QMCM_FinalParticleV4.plist": stream("#ffe3a1", (50, -190), 28),
+    "QMCM_SteamParticleV4.plist": steam(80, 130),
+
+    # The scene gives this one the picture of the flower just placed.
+    "QMCM_FlowerParticleV4.plist": burst("flower", 200, 52, rate=20, duration=0.8),
+}
