@@ -29,6 +29,7 @@ struct Image {
   std::vector<Pixel> pixels;
 };
 
+Pixel premultiplied(Pixel straight);
 Image premultiplied(Image straight);
 Image unpremultiplied(Image image);
 
