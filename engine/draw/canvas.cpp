@@ -16,7 +16,8 @@ Pixel tintOf(const Paint& paint) {
 
 bool offTarget(const std::array<Vertex, 4>& corners) {
   const auto all = [&](auto beyond) { return std::ranges::all_of(corners, beyond); };
-  return all([](const Vertex& v) { return v.x <= -v.w; }) || all([](const Vertex& v) { return v.x >= v.w; }) ||
+  return all([](const Vertex& v) { return v.x <= -v.w; }) ||
+         all([](const Vertex& v) { return v.x >= v.w; }) ||
          all([](const Vertex& v) { return v.y <= -v.w; }) || all([](const Vertex& v) { return v.y >= v.w; });
 }
 

@@ -29,7 +29,8 @@ struct Font::Face {
   FT_Face handle = nullptr;
 };
 
-Font::Font(const std::string& file, float points) : fileName(file), em(points), face(std::make_unique<Face>()) {
+Font::Font(const std::string& file, float points)
+    : fileName(file), em(points), face(std::make_unique<Face>()) {
   face->bytes = files().read(file);
   check(FT_Init_FreeType(&face->library));
   check(FT_New_Memory_Face(face->library, reinterpret_cast<const FT_Byte*>(face->bytes.data()),

@@ -23,7 +23,8 @@ struct Placed {
 Placed place(const Node& node, const Placed& parent) {
   const Transform toTarget = parent.toTarget * node.toParent();
   if (node.tilt() == Vec2{}) return {&node, toTarget, parent.perspective, parent.clip};
-  const Vec2 pivot = toTarget.apply(Vec2{node.anchor().x * node.size().width, node.anchor().y * node.size().height});
+  const Vec2 pivot =
+      toTarget.apply(Vec2{node.anchor().x * node.size().width, node.anchor().y * node.size().height});
   return {&node, toTarget, parent.perspective * Perspective::tilted(pivot, node.tilt()), parent.clip};
 }
 

@@ -53,7 +53,8 @@ GlyphSheet::GlyphSheet(const Font& font, FontStyle style, std::u32string_view le
 
 GlyphSheet::~GlyphSheet() = default;
 
-void GlyphSheet::draw(Canvas& canvas, char32_t letter, Vec2 pen, Transform toTarget, const Paint& paint) const {
+void GlyphSheet::draw(Canvas& canvas, char32_t letter, Vec2 pen, Transform toTarget,
+                      const Paint& paint) const {
   const auto found = cells.find(letter);
   if (found == cells.end()) return;
   const auto& [source, corner] = found->second;

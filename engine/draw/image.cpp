@@ -21,7 +21,9 @@ Image unpremultiplied(Image image) {
     // Added light is brighter than its alpha, which straight alpha can show only by covering more.
     const std::uint8_t alpha = std::max({pixel.r, pixel.g, pixel.b, pixel.a});
     if (alpha == 0) continue;
-    const auto scaled = [&](int value) { return static_cast<std::uint8_t>((value * 255 + alpha / 2) / alpha); };
+    const auto scaled = [&](int value) {
+      return static_cast<std::uint8_t>((value * 255 + alpha / 2) / alpha);
+    };
     pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), alpha};
   }
   return image;

@@ -28,8 +28,8 @@ Perspective Perspective::operator*(const Perspective& inner) const {
   Perspective product;
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      product.rows[row][column] = rows[row][0] * inner.rows[0][column] + rows[row][1] * inner.rows[1][column] +
-                                  rows[row][2] * inner.rows[2][column];
+      product.rows[row][column] = rows[row][0] * inner.rows[0][column] +
+                                  rows[row][1] * inner.rows[1][column] + rows[row][2] * inner.rows[2][column];
     }
   }
   return product;

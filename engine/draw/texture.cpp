@@ -30,7 +30,8 @@ Rect trim(Image& image) {
   }
   left = std::max(left - 1, 0);
   top = std::max(top - 1, 0);
-  const int width = std::min(right + 1, image.width) - left, height = std::min(bottom + 1, image.height) - top;
+  const int width = std::min(right + 1, image.width) - left,
+            height = std::min(bottom + 1, image.height) - top;
   if (width < image.width || height < image.height) {
     Image part(width, height);
     for (int y = 0; y < height; ++y) std::copy_n(&image.at(left, top + y), width, &part.at(0, y));

@@ -13,11 +13,9 @@ Label::Label(const std::string& text, const std::string& font, float points, Siz
 Label::~Label() = default;
 
 void Label::setText(const std::string& text) {
-  if (text != utf8 || text.empty()) {
-    utf8 = text;
-    letters = decodeUtf8(text);
-    arrange();
-  }
+  utf8 = text;
+  letters = decodeUtf8(text);
+  arrange();
   ownLooks.assign(letters.size(), std::nullopt);
 }
 
@@ -63,7 +61,8 @@ void Label::draw(Canvas& canvas, const Transform& toTarget) const {
     const Transform fromTopLeft = toTarget * Transform{.tx = offset.x, .ty = offset.y + size().height};
     for (int i = 0; i < length(); ++i) {
       const Look look = lookOf(i);
-      sheet->draw(canvas, letters[i], layout.pens[i], fromTopLeft, {color.value_or(look.color), look.opacity});
+      sheet->draw(canvas, letters[i], layout.pens[i], fromTopLeft,
+                  {color.value_or(look.color), look.opacity});
     }
   };
   if (shadow) drawLetters(shadow->offset, shadow->color);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 
@@ -48,13 +49,13 @@ bool Files::exists(const std::string& name) const {
   return fs::is_regular_file(pathOf(name), ignored);
 }
 
-std::string Files::read(const std::string& name) const {
+std::string Files::read(const std::string& name, std::size_t atMost) const {
   const fs::path path = pathOf(name);
   std::error_code error;
   const auto size = fs::file_size(path, error);
   if (error) throw FatalError("cannot read " + path.string() + ": " + error.message());
 
-  std::string bytes(size, '\0');
+  std::string bytes(std::min<std::uintmax_t>(size, atMost), '\0');
   if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) {
     throw FatalError("cannot read " + path.string());
   }

@@ -17,7 +17,7 @@ class Files {
   std::filesystem::path pathOf(const std::string& name) const;
   bool exists(const std::string& name) const;
   // Throws a FatalError that names the file if it cannot be read.
-  std::string read(const std::string& name) const;
+  std::string read(const std::string& name, std::size_t atMost = std::string::npos) const;
 
   // A full path that ends with a slash.
   const std::string& writablePath() const { return writableFolder; }
