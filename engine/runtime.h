@@ -8,6 +8,7 @@
 
 #include "engine/application.h"
 #include "engine/core/geometry.h"
+#include "engine/scene/input.h"
 
 namespace quillmere {
 
@@ -27,8 +28,6 @@ struct EngineSetup {
   std::int64_t startTime = 0;  // Seconds since 1970.
   Size frameSize = {768, 1024};
 };
-
-enum class TouchPhase { Down, Move, Up, Cancel };
 
 // There is one engine at a time. It owns the scene runner, the audio, the store and the texture cache, and
 // serves `sceneRunner()`, `audio()`, `store()`, `textureCache()`, `renderer()`, `files()` and `hostCalls()`.

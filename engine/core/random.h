@@ -5,6 +5,7 @@
 
 namespace quillmere {
 
+void seedRandom(std::uint32_t seed);
 // Both bounds can be drawn.
 int randomInt(int low, int high);
 float randomFloat(float low, float high);

@@ -17,6 +17,16 @@ class Button : public Sprite {
   explicit Button(const std::string& picture);
 
   void setHandler(Handler handler);
+
+  bool onTouchBegan(const Touch& touch) override;
+  void onTouchMoved(const Touch& touch) override;
+  void onTouchEnded(const Touch& touch) override;
+
+ private:
+  bool isUnder(const Touch& touch) const;
+  void report(ButtonEvent event);
+
+  Handler handler;
 };
 
 }  // namespace quillmere

@@ -13,6 +13,7 @@
 namespace quillmere {
 
 class ActionStep;
+struct Playhead;
 
 // The elastic eases have a period of 0.3.
 enum class Ease { Linear, BackIn, BackOut, BackInOut, ElasticIn, ElasticOut, ElasticInOut };
@@ -29,6 +30,9 @@ class Action {
   Action(Action&& other) noexcept;
   Action& operator=(Action other) noexcept;
   ~Action();
+
+  // For the scheduler. Returns whether the action has ended.
+  bool advance(Playhead& head);
 
  private:
   static Action calling(std::function<void()> callback);

@@ -5,6 +5,8 @@
 
 namespace quillmere {
 
+enum class TouchPhase { Down, Move, Up, Cancel };
+
 struct Touch {
   int finger = 0;
   Vec2 position;           // In design units, on the screen.

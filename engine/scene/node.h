@@ -59,39 +59,45 @@ class Node {
   Layer* addLayer(const NodeSetup& setup = {});
   // The node stops and leaves the tree at once, and is deleted at the end of the frame.
   void removeFromParent();
-  Node* parent() const;
+  Node* parent() const { return parentNode; }
+  // Whether the node is in a running scene. Its actions and timers wait until it is.
+  bool onStage() const { return inRunningScene; }
   // Back to front: by local z, then in the order of adding.
-  const std::vector<std::unique_ptr<Node>>& children() const;
+  const std::vector<std::unique_ptr<Node>>& children() const { return childNodes; }
 
-  Vec2 position() const;
-  void setPosition(Vec2 position);
-  Vec2 scale() const;
-  void setScale(float scale);
-  void setScale(Vec2 scale);
-  float rotation() const;
-  void setRotation(float degreesClockwise);
-  // Degrees about the x and the y axis.
-  Vec2 tilt() const;
-  void setTilt(Vec2 degrees);
-  Vec2 skew() const;
-  void setSkew(Vec2 degrees);
-  Vec2 anchor() const;
-  void setAnchor(Vec2 anchor);
-  Size size() const;
-  void setSize(Size size);
+  Vec2 position() const { return positionInParent; }
+  void setPosition(Vec2 position) { positionInParent = position; }
+  Vec2 scale() const { return scaleFactors; }
+  void setScale(float scale) { scaleFactors = {scale, scale}; }
+  void setScale(Vec2 scale) { scaleFactors = scale; }
+  float rotation() const { return turnAngle; }
+  void setRotation(float degreesClockwise) { turnAngle = degreesClockwise; }
+  // Degrees about the x and the y axis. It shows in drawing only, and boxes ignore it.
+  Vec2 tilt() const { return tiltAngles; }
+  void setTilt(Vec2 degrees) { tiltAngles = degrees; }
+  // Further degrees of rotation for one axis alone: `x` turns the upright one and `y` the level one, so a
+  // `y` of 180 mirrors left and right.
+  Vec2 skew() const { return skewAngles; }
+  void setSkew(Vec2 degrees) { skewAngles = degrees; }
+  Vec2 anchor() const { return anchorShare; }
+  void setAnchor(Vec2 anchor) { anchorShare = anchor; }
+  Size size() const { return contentSize; }
+  void setSize(Size size) { contentSize = size; }
 
-  bool visible() const;
-  void setVisible(bool visible);
-  Opacity opacity() const;
-  virtual void setOpacity(Opacity opacity);
-  Color color() const;
-  void setColor(Color tint);
-  int tag() const;
-  void setTag(int tag);
-  int z() const;
+  bool visible() const { return ownVisibility; }
+  void setVisible(bool visible) { ownVisibility = visible; }
+  // Whether the node and all its ancestors are visible.
+  bool visibleInTree() const;
+  Opacity opacity() const { return ownOpacity; }
+  virtual void setOpacity(Opacity opacity) { ownOpacity = opacity; }
+  Color color() const { return ownTint; }
+  void setColor(Color tint) { ownTint = tint; }
+  int tag() const { return ownTag; }
+  void setTag(int tag) { ownTag = tag; }
+  int z() const { return localOrder; }
   void setZ(int z);
-  int globalZ() const;
-  void setGlobalZ(int z);
+  int globalZ() const { return globalOrder; }
+  void setGlobalZ(int z) { globalOrder = z; }
 
   // The node's own content, in its own space.
   virtual Rect contentBox() const;
@@ -112,10 +118,12 @@ class Node {
   }
   void stopAction(ActionId id);
   void stopActions();
-  bool idle() const;
+  bool idle() const { return actionCount == 0; }
 
-  void listenToTouches(Touches mode);
-  void listenToKeys();
+  void listenToTouches(Touches mode) { touchListening = mode; }
+  void listenToKeys() { keyListening = true; }
+  std::optional<Touches> touchMode() const { return touchListening; }
+  bool listensToKeys() const { return keyListening; }
   // Returning true claims the touch, so that its moves and its end follow.
   virtual bool onTouchBegan(const Touch&) { return false; }
   virtual void onTouchMoved(const Touch&) {}
@@ -130,10 +138,40 @@ class Node {
   // switched on.
   void setAdvancing(bool advancing);
   virtual void advance(float /*seconds*/) {}
+  // From now on the position is that of the lower left corner, whatever the anchor.
+  void placeByCorner() { placedByCorner = true; }
 
  private:
+  friend class InputDispatcher;
+  friend class SceneRunner;
+  friend class Scheduler;
+
   void adopt(std::unique_ptr<Node> child, int z);
   void apply(Vec2 position, const NodeSetup& setup);
+  void insertChild(std::unique_ptr<Node> child);
+  std::unique_ptr<Node> takeChild(const Node& child);
+  void setOnStage(bool onStage);
+  void leaveEngine();
+
+  Node* parentNode = nullptr;
+  std::vector<std::unique_ptr<Node>> childNodes;
+  int childrenAdded = 0, orderOfAdding = 0, localOrder = 0, globalOrder = 0;
+
+  Vec2 positionInParent, scaleFactors{1, 1}, tiltAngles, skewAngles, anchorShare;
+  float turnAngle = 0;
+  Size contentSize;
+  bool placedByCorner = false;
+
+  bool ownVisibility = true;
+  Opacity ownOpacity = 255;
+  Color ownTint;
+  int ownTag = -1;
+
+  int actionCount = 0;
+  std::optional<Touches> touchListening;
+  bool keyListening = false;
+  bool inRunningScene = false;
+  bool knownToEngine = false;  // The scheduler or the input dispatcher may hold a pointer to it.
 };
 
 }  // namespace quillmere

@@ -22,9 +22,12 @@ class Scene : public Node {
  public:
   explicit Scene(std::unique_ptr<Layer> layer);
 
-  Layer& layer() const;
+  Layer& layer() const { return *mainLayer; }
   // The layer's class name, without its namespace.
   std::string name() const;
+
+ private:
+  Layer* mainLayer;
 };
 
 // `class MainScreen : public Screen<MainScreen>` gives MainScreen its `create` and `createScene`.

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "engine/core/ticks.h"
 #include "engine/scene/action.h"
 
 namespace quillmere {
@@ -20,11 +21,20 @@ class Timer {
 
   void after(float seconds);
   // First fires after one interval. An interval of 0 means every frame.
-  void every(float interval);
+  void every(float seconds);
   // Fires `repeats` + 1 times.
-  void every(float interval, float firstAfter, int repeats = kEndless);
+  void every(float seconds, float firstAfter, int repeats = kEndless);
   void cancel();
-  bool pending() const;
+  bool pending() const { return isPending; }
+
+ private:
+  friend class Scheduler;
+
+  Node& owner;
+  std::function<void()> callback;
+  Ticks interval = 0, wait = 0, countedUntil = 0;
+  std::uint32_t repeatsLeft = 0;
+  bool isPending = false;
 };
 
 }  // namespace quillmere
