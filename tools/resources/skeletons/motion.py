@@ -48,6 +48,14 @@ class Motion:
     def __add__(self, other):
         return Motion(self.tracks + other.tracks)
 
+    def __mul__(self, weight):
+        """The same with its bones' part weighted by a curve, to ease into a pose and out of it."""
+        def weighted(curve):
+            return lambda t: value_at(curve, t) * value_at(weight, t)
+
+        return Motion(tuple((c, name, weighted(curve) if c in BONE_CHANNELS else curve)
+                            for c, name, curve in self.tracks))
+
     def total(self, channel, target, t):
         return sum(value_at(curve, t) for c, name, curve in self.tracks
                    if (c, name) == (channel, target))
