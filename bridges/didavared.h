@@ -5,7 +5,7 @@ namespace quillmere {
 
 class DiDavared {
  public:
-  static constexpr const char* kClassPath = "com/quillmere/AppActivity";
+  static constexpr const char* kClassPath = "com/quillmere/MainActivity";
 
   static void RateGame();
   static void AppOpenMethod();

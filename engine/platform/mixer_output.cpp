@@ -20,7 +20,7 @@ constexpr int kBufferFrames = 1024;
 // Decoded sounds that are kept for their next use. Decoding one takes a few milliseconds.
 constexpr std::size_t kCacheBytes = 6 << 20;
 // A file above this size, such as the music, is decoded as it plays.
-constexpr std::uintmax_t kStreamedFileBytes = 200 << 10;
+constexpr std::uintmax_t kStreamedFileBytes = 512 << 10;
 
 int toMixerVolume(float volume) { return std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME); }
 

@@ -135,7 +135,7 @@ TEST_F(MixerTest, AMissingOrDamagedSoundIsLoggedOnceAndSkipped) {
   Audio audio(*output);
   folder.write("empty.mp3", "");
   folder.write("short.mp3", "ID3 and nothing of use");
-  folder.write("long.mp3", std::string(300000, 'x'));
+  folder.write("long.mp3", std::string(600000, 'x'));
   for (const char* file : {"missing.mp3", "empty.mp3", "short.mp3", "long.mp3"}) {
     log.errors.clear();
     EXPECT_NE(audio.play(file), 0);
