@@ -5,9 +5,7 @@
 
 namespace quillmere {
 
-void Audio::preload(const std::string& file) {
-  if (!output.preload(file)) reportUnusable(file);
-}
+void Audio::preload(const std::string& file) { output.preload(file); }
 
 SoundId Audio::play(const std::string& file, float volume) { return start(file, false, volume); }
 
@@ -18,14 +16,10 @@ SoundId Audio::start(const std::string& file, bool looping, float volume) {
   const SoundId id = ++lastId;
   if (output.start(id, file, looping, volume)) {
     sounds[id] = {.looping = looping};
-  } else {
-    reportUnusable(file);
+  } else if (reported.insert(file).second) {
+    logError("the sound " + file + " is missing or damaged");
   }
   return id;
-}
-
-void Audio::reportUnusable(const std::string& file) {
-  if (reported.insert(file).second) logError("the sound " + file + " is missing or damaged");
 }
 
 bool Audio::isLooping(SoundId id) const {

@@ -16,6 +16,7 @@ class Audio {
  public:
   explicit Audio(AudioOutput& to) : output(to) {}
 
+  // A missing file is reported only when it is played.
   void preload(const std::string& file);
   SoundId play(const std::string& file, float volume = 1);
   SoundId loop(const std::string& file, float volume = 1);
@@ -35,7 +36,6 @@ class Audio {
   };
 
   SoundId start(const std::string& file, bool looping, float volume);
-  void reportUnusable(const std::string& file);
 
   AudioOutput& output;
   SoundId lastId = 0;
