@@ -49,7 +49,8 @@ void showArrow(Sprite& arrow, bool visible, float after = 0) {
 ItemPanel::ItemPanel(ItemPanelOptions given, WatchPopup* watchPopup)
     : options(std::move(given)), watchPopup(watchPopup) {
   for (std::size_t i = 0; i < kMostItems; ++i) {
-    thumbs.push_back(addChild(std::make_unique<Sprite>(), options.slots[i % options.slots.size()], {.scale = 0}));
+    thumbs.push_back(
+        addChild(std::make_unique<Sprite>(), options.slots[i % options.slots.size()], {.scale = 0}));
     lockIcons.push_back(thumbs.back()->addChild(std::make_unique<Sprite>(), Vec2{}, {.visible = false}));
   }
   next = addArrow(options.next);
@@ -152,7 +153,9 @@ void ItemPanel::hideArrows() {
 
 void ItemPanel::applyLockRule() {
   bool shut = options.locks && LockManage && !category->key.empty();
-  if (shut) shut = options.locks->countsRewards ? store().getInt(category->key) == 0 : !store().getBool(category->key);
+  if (shut)
+    shut =
+        options.locks->countsRewards ? store().getInt(category->key) == 0 : !store().getBool(category->key);
   for (int item = 1; item <= kMostItems; ++item) lock(item)->setVisible(shut && item > kFreeItems);
 }
 

@@ -26,7 +26,8 @@ WatchPopup::WatchPopup(Node& scene, Node& busyAnchor, WatchPopupOptions given)
 }
 
 Button* WatchPopup::addChoice(const WatchPopupOptions::Choice& choice) {
-  Button* button = addChild(std::make_unique<Button>(choice.picture), choice.position, {.scale = choice.scale});
+  Button* button =
+      addChild(std::make_unique<Button>(choice.picture), choice.position, {.scale = choice.scale});
   button->setHandler([this](Button& sender, ButtonEvent event) { OnButtonClickVideoAd(sender, event); });
   return button;
 }
@@ -71,7 +72,8 @@ void WatchPopup::onUserEarnedReward() {
 }
 
 WatchPopup* addWatchPopup(Node& scene, Node& busyAnchor, WatchPopupOptions options) {
-  WatchPopup* popup = scene.addChild(std::make_unique<WatchPopup>(scene, busyAnchor, std::move(options)), kPopupZ);
+  WatchPopup* popup =
+      scene.addChild(std::make_unique<WatchPopup>(scene, busyAnchor, std::move(options)), kPopupZ);
   popup->setPosition(parkPos);
   return popup;
 }

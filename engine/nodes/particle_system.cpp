@@ -10,15 +10,6 @@
 #include "engine/platform/read_resource.h"
 
 namespace quillmere {
-namespace {
-
-bool shown(const Node* node) {
-  for (; node; node = node->parent())
-    if (!node->visible()) return false;
-  return true;
-}
-
-}  // namespace
 
 ParticleSystem::ParticleSystem(const std::string& file)
     : source(file), emitter(readResource(file, readEmitter)), texture(textureCache().get(emitter.texture)) {
@@ -55,7 +46,7 @@ void ParticleSystem::advance(float seconds) {
 
 // Nobody saw where a hidden emitter went, so its particles appear around the place where it is shown.
 void ParticleSystem::followEmitter(double since) {
-  if (movesAsGroup || !shown(this)) return trail.clear();
+  if (movesAsGroup || !visibleInTree()) return trail.clear();
   trail.record(since, toScreen().apply(Vec2{}));
   trail.forgetBefore(emission.now - emitter.longestLife());
 }

@@ -30,8 +30,10 @@ void expectRefusals(const std::string& text, Reader read, std::initializer_list<
   ASSERT_NO_THROW(read(text));
   EXPECT_THROW(read(""), FatalError);
   for (const Damage& damage : damages) {
-    const std::string spoilt = std::string(text).replace(text.find(damage.sound), damage.sound.size(), damage.spoilt);
-    EXPECT_THAT([&] { read(spoilt); }, ThrowsMessage<FatalError>(HasSubstr(damage.complaint))) << damage.spoilt;
+    const std::string spoilt =
+        std::string(text).replace(text.find(damage.sound), damage.sound.size(), damage.spoilt);
+    EXPECT_THAT([&] { read(spoilt); }, ThrowsMessage<FatalError>(HasSubstr(damage.complaint)))
+        << damage.spoilt;
   }
 }
 

@@ -76,8 +76,8 @@ class Options {
   std::vector<std::string> files;  // The sheet, then what to draw on it.
 
  private:
-  std::map<std::string, std::string> values = {{"--frames", "6"}, {"--zoom", "0.3"}, {"--at", ""},
-                                               {"--scale", "1"},  {"--show", ""},    {"--hide", ""},
+  std::map<std::string, std::string> values = {{"--frames", "6"},  {"--zoom", "0.3"},  {"--at", ""},
+                                               {"--scale", "1"},   {"--show", ""},     {"--hide", ""},
                                                {"--seconds", "2"}, {"--animation", ""}};
 };
 
@@ -137,20 +137,22 @@ class Viewer {
         engine.step(std::min(left, kLongestStep));
       engine.draw();
       const Image frame = readFrame(*gles, cell);
-      for (int y = 0; y < height; ++y) std::copy_n(&frame.at(0, y), width, &rows.at(column * (width + 1), top + y));
+      for (int y = 0; y < height; ++y)
+        std::copy_n(&frame.at(0, y), width, &rows.at(column * (width + 1), top + y));
     }
     std::cout << rows.height / (height + 1) << ": " << title << ", " << seconds << " s\n";
   }
 
   const Options& options;
   const Size cell{std::round(kScreen.width * options.number("--zoom")),
-                  std::round(kScreen.height * options.number("--zoom"))};
+                  std::round(kScreen.height* options.number("--zoom"))};
   OffscreenContext context{cell};
   std::unique_ptr<Renderer> gles = makeGlesRenderer();
   Files resources{options.text("--resources"), std::filesystem::temp_directory_path()};
   SilentAudioOutput silence{&resources};
   NoHost host;
-  Engine engine{{.renderer = *gles, .audioOutput = silence, .hostCalls = host, .files = resources, .frameSize = cell}};
+  Engine engine{
+      {.renderer = *gles, .audioOutput = silence, .hostCalls = host, .files = resources, .frameSize = cell}};
   Node* stage = nullptr;
   Image rows;
 };
@@ -159,7 +161,8 @@ void makeSheet(const Options& options) {
   Viewer viewer(options);
   for (const std::string& file : std::span(options.files).subspan(1))
     file.ends_with(".plist") ? viewer.addParticles(file) : viewer.addSkeleton(file);
-  if (const std::error_code error = replaceFile(std::filesystem::absolute(options.files[0]), encodePng(viewer.sheet())))
+  if (const std::error_code error =
+          replaceFile(std::filesystem::absolute(options.files[0]), encodePng(viewer.sheet())))
     throw FatalError(options.files[0] + ": " + error.message());
 }
 
