@@ -234,7 +234,11 @@ TEST_P(EitherVeil, ReopenedWhileClosingThePopupStays) {
   for (int frames = 0; frames < 24; ++frames) {
     tap(kClose);
     stepFrames(frames);
-    shop->popup->open();
+    const auto tapGetsThrough = [&] {
+      tap(kSlots[2]);
+      return shop->popup->isOpen();
+    };
+    playUntil(tapGetsThrough, 1);
     play(1.1);
     ASSERT_TRUE(cardShown()) << frames;
     ASSERT_FALSE(sceneReachable()) << frames;
