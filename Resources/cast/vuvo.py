@@ -22,6 +22,11 @@ def pair(name, bone, parts, **more):
     return [Slot(names[0], bone.format(1), parts, **more), Slot(names[1], bone.format(2), flipped, **more)]
 
 
+def side_by_side(*pairs):
+    """All of side 1, then all of side 2, so that limbs can cross."""
+    return [slot for side in zip(*pairs) for slot in side]
+
+
 def _limbs(side, sign):
     return [Bone(f"{name}{side}", parent.format(side), (sign * x, y)) for name, parent, x, y in (
         ("wing", "body", 16, -440),
@@ -52,11 +57,11 @@ VUVO = Rig(
         *pair("shin{}", "shin{}", "shin"),
         *pair("foot{}", "foot{}", "foot"),
         Slot("Cloth_Pant", "hips", "plain-jeans", "change"),
-        *pair("Pant_S{}", "thigh{}", "jeans-thigh", outfit="girl"),
-        *pair("jeans_shin{}", "shin{}", "jeans-shin", outfit="girl"),
-        *pair("Old_S{}", "foot{}", "slipper", outfit="fairy"),
-        *pair("New_open{}", "foot{}", "sneaker-open", outfit="change"),
-        *pair("New_Close{}", "foot{}", "sneaker-tied", outfit="girl"),
+        *side_by_side(pair("Pant_S{}", "thigh{}", "jeans-thigh", outfit="girl"),
+                      pair("jeans_shin{}", "shin{}", "jeans-shin", outfit="girl"),
+                      pair("Old_S{}", "foot{}", "slipper", outfit="fairy"),
+                      pair("New_open{}", "foot{}", "sneaker-open", outfit="change"),
+                      pair("New_Close{}", "foot{}", "sneaker-tied", outfit="girl")),
         *pair("Hand{}", "arm{}", "upper-arm"),
         Slot("Sceleton", "body", "torso"),
         Slot("Fairy Dress", "body", "fairy-dress", "fairy"),
@@ -74,9 +79,8 @@ VUVO = Rig(
         Slot("hair", "head", "hair-front"),
         Slot("Rb_Setted", "head", "ribbon-laid", "change"),
         Slot("Ribbon", "head", "ribbon-tied", "girl"),
-        *pair("forearm{}", "forearm{}", "forearm"),
-        *pair("held{}", "hand{}", HELD),
-        *pair("hand{}", "hand{}", HANDS),
+        *side_by_side(pair("forearm{}", "forearm{}", "forearm"), pair("held{}", "hand{}", HELD),
+                      pair("hand{}", "hand{}", HANDS)),
         *(slot for number, spot in SPOTS.items() for slot in _spots(number, *spot)),
     ])
 
@@ -132,11 +136,11 @@ def _stride(side, phase):
     def during(*points):
         return keys(*points, cycles=4, phase=phase)
 
-    return (turn(f"thigh{side}", about(3, wave(15, 4, phase + 0.25))) + move(f"thigh{side}", x=-9 * SIDES[side])
-            + turn(f"shin{side}", during((0, -2), (0.35, -4), (0.68, -38), (1, -2)))
+    return (turn(f"thigh{side}", about(3, wave(13, 4, phase + 0.25))) + move(f"thigh{side}", x=-9 * SIDES[side])
+            + turn(f"shin{side}", during((0, -2), (0.35, -4), (0.7, -32), (1, -2)))
             + turn(f"foot{side}", during((0, -6), (0.3, 4), (0.55, 10), (0.8, 4), (1, -6)))
-            + turn(f"arm{side}", about(-4 * SIDES[side], wave(-9, 4, phase + 0.25)))
-            + turn(f"forearm{side}", about(8, wave(-9, 4, phase + 0.2))))
+            + turn(f"arm{side}", wave(-7, 4, phase + 0.25))
+            + turn(f"forearm{side}", about(5, wave(-7, 4, phase + 0.2))))
 
 
 # Every motion below is timed for an animation of four seconds.

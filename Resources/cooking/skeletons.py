@@ -1,5 +1,6 @@
 """The skeletons of the cooking level."""
 from cast.mother import MOTHER
+from cast.vuvo import NOT_WORN, VUVO, calling
 from resources.skeletons import *
 
 # The story hides all of these: she has come in from the garden and changed.
@@ -18,4 +19,8 @@ GARDENING = [
 MOM = MOTHER.skeleton("Quill_mere_story_animation", scale=1.15, density=0.8, extra=GARDENING,
                       animations={"normal_calling": "listen", "Talk_In_call": "talk"})
 
-SKELETONS = [MOM]
+GIRL_ON_THE_PHONE = VUVO.skeleton("Fairy_story_view", outfit="girl", scale=0.95, origin=(22, 0), extra=NOT_WORN,
+                                  animations=calling(2))
+COOK = VUVO.skeleton("Fairy_cooking_view", outfit="girl", extra=NOT_WORN, animations={"Normal": "stand", "Walk": "walk"})
+
+SKELETONS = [MOM, GIRL_ON_THE_PHONE, COOK]

@@ -1,5 +1,6 @@
 """The skeletons of the sick friend's bedroom."""
 from cast.grown_up import ARMS_DOWN, BLINK, act, breathe, brows, hang, pinned
+from cast.vuvo import VUVO, calling
 from cast.zuvu import BEAM, HEALTHY, KEEP_STILL, NOSE, PHONE, SICK, SPEAK, ZUVU, lips
 from resources.skeletons import *
 
@@ -38,4 +39,7 @@ PATIENT = ZUVU.skeleton(
                 "Normal": KEEP_STILL + HEALTHY + NOSE_SHUT,
                 "Happy": BEAM + HEALTHY + NOSE_SHUT})
 
-SKELETONS = [BOY_ON_THE_PHONE, PATIENT]
+GIRL_ON_THE_PHONE = VUVO.skeleton("Fairy_cooking_viewVorn", outfit="girl", scale=0.8, origin=(12, 180), density=1.5,
+                                  speed=0.5, animations={"Normal": "stand", **calling(1)})
+
+SKELETONS = [BOY_ON_THE_PHONE, PATIENT, GIRL_ON_THE_PHONE]

@@ -1,5 +1,6 @@
 """The skeletons of the makeover in the rain."""
 from cast.zuvu import ZUVU
+from rain_makeover.rain_girl import GIRL
 from resources.skeletons import *
 
 BOY_ASIDE = 48  # He stands this far back from his node, to leave Vuvo room.
@@ -14,4 +15,4 @@ BOY = ZUVU.skeleton(
         "umbrella_walk": "umbrella_walk", "Umbrella_normal_boy": "umbrella_own",
         "Umbrella_normal_girl": "umbrella_hers", "Talk": "umbrella_talk"})
 
-SKELETONS = [BOY]
+SKELETONS = [BOY, GIRL]

@@ -16,7 +16,7 @@ __all__ = ["Animation", "Bone", "Motion", "Part", "Rig", "Slot", "cycle", "fade"
 
 
 def load(script):
-    """Runs a skeletons.py, which may import rigs from `cast`."""
+    """Runs a skeletons.py, which may import from the folders of the sources, such as `cast`."""
     if (sources := str(script.resolve().parents[1])) not in sys.path:
         sys.path.append(sources)
     return run_script(script, lambda names: names["SKELETONS"])
@@ -32,7 +32,7 @@ def jobs(folder):
     script = folder / "skeletons.py"
     if not script.exists():
         return
-    code = [script, *sorted(folder.parent.glob("cast/*.py")), *sorted(Path(__file__).parent.glob("*.py"))]
+    code = [path for home in (folder, folder.parent / "cast", Path(__file__).parent) for path in sorted(home.glob("*.py"))]
     for skeleton in load(script):
         try:
             sheets = PartSheets(skeleton.sheets)
