@@ -13,7 +13,7 @@ PARTICLES = {
 
     "Tamsk_spray.plist": spray("#9fe6ff", (60, 22), fan=22),
     "magic_stick.plist": sparkle(area=(16, 16), gravity=(0, -90)),
-    "hand_spa_shower_s.plist": spray("#8fd8ff", (-60, -125), "dot", 8, growth=1.1, end_alpha=0.5, area=(14, 8), rate=170),
+    "hand_spa_shower_s.plist": spray("#8fd8ff", (-20, -130), "dot", 8, growth=1.1, end_alpha=0.5, area=(14, 8), rate=170),
 
     # These emit for 0.7 s, so they are thinner than other bursts.
     "tool_end_quog_2.plist": burst("stars", 210, 70, rate=32),

@@ -1,0 +1,31 @@
+#include "toolkit/play_scene.h"
+
+namespace quillmere {
+
+void PlayScene::playThrottled(const std::string& file, float seconds) {
+  if (!busyAnchor->idle()) return;
+  loopSoundId = playSound(file);
+  busyAnchor->run(delay(seconds));
+}
+
+void PlayScene::stopToolSound() {
+  audio().stop(loopSoundId);
+  busyAnchor->stopActions();
+}
+
+void PlayScene::tool_touch_end_method(Node* tool, Node* icon, std::function<void()> onHome) {
+  tool->stopActions();
+  audio().stop(loopSoundId);
+  playSound("ToolsBack.mp3");
+  tool->run(moveTo(0.5f, homePos, Ease::BackInOut), hide(), [onHome = std::move(onHome)] {
+    if (onHome) onHome();
+  });
+  icon->run(delay(0.5f), show());
+}
+
+void Intersects_Sound() {
+  playSound("bubble_pop.mp3");
+  playSound("jumping.mp3");
+}
+
+}  // namespace quillmere
