@@ -1,12 +1,14 @@
 #include "levels/level_table.h"
 
 #include "app/leave.h"
+#include "levels/fairy/story.h"
 
 namespace quillmere {
 
 // One line a level: `case N: return leaveFor<ItsStory>();`
 void openLevel(int level) {
   switch (level) {
+    case 1: return leaveFor<fairy::FairyHuman_Story>();
     default: return;
   }
 }

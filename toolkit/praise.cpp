@@ -7,9 +7,16 @@
 namespace quillmere {
 namespace {
 
-constexpr const char* kPraises[] = {
-    "amazing.mp3",  "awesome.mp3",   "perfect.mp3",               "fantastic.mp3",           "great.mp3",
-    "welldone.mp3", "wonderful.mp3", "you_are_very_telented.mp3", "you_have_got_skills.mp3", "excellent.mp3"};
+constexpr const char* kPraises[] = {"amazing.mp3",
+                                    "awesome.mp3",
+                                    "perfect.mp3",
+                                    "fantastic.mp3",
+                                    "great.mp3",
+                                    "welldone.mp3",
+                                    "wonderful.mp3",
+                                    "you_are_very_telented.mp3",
+                                    "you_have_got_skills.mp3",
+                                    "excellent.mp3"};
 
 }  // namespace
 

@@ -16,7 +16,8 @@ ProgressPanel* ProgressPanel::addTo(Node& scene, Vec2 position, const NodeSetup&
 
 ProgressPanel::ProgressPanel(const std::string& frame, const std::string& bar)
     : Sprite(frame),
-      progressBar(addChild(std::make_unique<ProgressBar>(bar, kFromTheBottom, kInHeightOnly), size().centre())) {}
+      progressBar(
+          addChild(std::make_unique<ProgressBar>(bar, kFromTheBottom, kInHeightOnly), size().centre())) {}
 
 void ProgressPanel::fill(double percent) { setPercentage(static_cast<float>(percentage() + percent)); }
 

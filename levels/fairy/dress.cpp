@@ -49,7 +49,9 @@ void Dress::build() {
   jeans.cloth = dressLayer->addSprite("fairy_Cloth_Pant.png", {412, 549}, {.scale = 0});
   jeans.cut = dressLayer->addSprite("fairy_Cuted_Pant.png", {406, 546}, {.scale = 0});
 
-  const auto addDot = [this](Vec2 at) { return scene.addSprite("fairy_Dot_Glow.png", at, {.visible = false}); };
+  const auto addDot = [this](Vec2 at) {
+    return scene.addSprite("fairy_Dot_Glow.png", at, {.visible = false});
+  };
   for (Vec2 at : kTopDots) top.dots.push_back(addDot(at));
   for (Vec2 at : kJeansDots) jeans.dots.push_back(addDot(at));
   dotLines = scene.addChild(std::make_unique<LineNode>());

@@ -5,10 +5,21 @@
 namespace quillmere::fairy {
 namespace {
 
-constexpr const char* kPreloadedSounds[] = {
-    "fairy_to_human_1.mp3", "fairy_to_human_2.mp3", "fairy_to_human_3.mp3", "cotton_rub.mp3", "ToolCome.mp3",
-    "boil_trim.mp3", "Pluck.mp3", "bubble_pop.mp3", "tool_complete.mp3", "squeeze_cream.mp3",
-    "Button_Drop_Sound.mp3", "popup_close.mp3", "EJQ_Cream.mp3", "shower.mp3", "A_Scissor_Loop.mp3"};
+constexpr const char* kPreloadedSounds[] = {"fairy_to_human_1.mp3",
+                                            "fairy_to_human_2.mp3",
+                                            "fairy_to_human_3.mp3",
+                                            "cotton_rub.mp3",
+                                            "ToolCome.mp3",
+                                            "boil_trim.mp3",
+                                            "Pluck.mp3",
+                                            "bubble_pop.mp3",
+                                            "tool_complete.mp3",
+                                            "squeeze_cream.mp3",
+                                            "Button_Drop_Sound.mp3",
+                                            "popup_close.mp3",
+                                            "EJQ_Cream.mp3",
+                                            "shower.mp3",
+                                            "A_Scissor_Loop.mp3"};
 
 }  // namespace
 

@@ -98,7 +98,8 @@ class Fairy_To_Human : public Screen<Fairy_To_Human, PlayScene> {
   Timer endTimer{*this, [this] { ViewCompleteParticle(); }};
 
   int praiseNo = 0;
-  ToolBursts bursts{*this, {.z = 0, .globalZ = 1, .duration = 0.7f}, [this] { playPraisePair(praiseNo, praiseNo); }};
+  ToolBursts bursts{
+      *this, {.z = 0, .globalZ = 1, .duration = 0.7f}, [this] { playPraisePair(praiseNo, praiseNo); }};
 };
 
 }  // namespace quillmere::fairy

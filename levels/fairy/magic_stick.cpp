@@ -29,8 +29,10 @@ void MagicStick::MagicStick_tool() {
   const auto sweep = [](Vec2 from, Vec2 to, const char* chime) {
     return sequence(place(from), sound(chime), show(), moveTo(0.5f, to), hide());
   };
-  const Action overTop = sequence(sweep({294, 515}, {424, 471}, "magical_sound_3.mp3"), [this] { finishTop(); });
-  const Action overJeans = sequence(sweep({282, 285}, {465, 184}, "magical_sound_2.mp3"), [this] { finishJeans(); });
+  const Action overTop =
+      sequence(sweep({294, 515}, {424, 471}, "magical_sound_3.mp3"), [this] { finishTop(); });
+  const Action overJeans =
+      sequence(sweep({282, 285}, {465, 184}, "magical_sound_2.mp3"), [this] { finishJeans(); });
   const Action delight = sequence([this] { scene.Princess_Animation(Mood::Happy); }, sound("oh_wow.mp3"));
   doneParticle->run(delay(0.5f), overTop, delay(2), overJeans, delay(0.2f), delight);
 

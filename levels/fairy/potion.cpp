@@ -119,8 +119,9 @@ void Potion::pourOverFairy() {
   const Action sprinkle = sequence([this] { DropMove(); }, delay(2));
   Sprite* potion = scene.panel.heldTools[kPotion];
   potion->setPosition({1607, 777});
-  potion->run(show(), slideWithSound({-1000, 0}), sprinkle, moveTo(0.5f, {331, 786}), sprinkle,
-              [this] { landFairy(); }, slideWithSound({1000, 0}));
+  potion->run(
+      show(), slideWithSound({-1000, 0}), sprinkle, moveTo(0.5f, {331, 786}), sprinkle,
+      [this] { landFairy(); }, slideWithSound({1000, 0}));
   scene.hintHand->OneWayHandMove({70, 557}, {381, 510}, 6.7f);
 }
 

@@ -26,8 +26,8 @@ void Shoes::start() { scene.stepNo = Step::ShoesHeld; }
 
 void Shoes::drag() {
   const Sprite* probe = scene.carryWithProbe(scene.panel.held());
-  const int reached =
-      feet.find([probe](const Foot& foot) { return foot.state == State::Bare && foot.target->overlaps(probe); });
+  const int reached = feet.find(
+      [probe](const Foot& foot) { return foot.state == State::Bare && foot.target->overlaps(probe); });
   if (reached) Shoes_tool(reached);
 }
 
@@ -52,8 +52,9 @@ void Shoes::Shoes_tool(int foot) {
 }
 
 void Shoes::tapFoot() {
-  const int tapped = feet.find(
-      [this](const Foot& foot) { return foot.state == State::Shod && foot.target->contains(scene.touchPoint); });
+  const int tapped = feet.find([this](const Foot& foot) {
+    return foot.state == State::Shod && foot.target->contains(scene.touchPoint);
+  });
   if (tapped) tie(tapped);
 }
 

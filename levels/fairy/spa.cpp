@@ -5,8 +5,15 @@
 namespace quillmere::fairy {
 namespace {
 
-constexpr Numbered<Vec2, 9> kWaterDrops{
-    {{285, 630}, {285, 533}, {231, 502}, {399, 511}, {356, 482}, {360, 629}, {295, 411}, {250, 447}, {380, 445}}};
+constexpr Numbered<Vec2, 9> kWaterDrops{{{285, 630},
+                                         {285, 533},
+                                         {231, 502},
+                                         {399, 511},
+                                         {356, 482},
+                                         {360, 629},
+                                         {295, 411},
+                                         {250, 447},
+                                         {380, 445}}};
 constexpr Numbered<Vec2, 3> kThumbs{{{396, 169}, {388, 131}, {387, 127}}};
 constexpr Vec2 kSlide{1000, 0};  // From a tool's place to where it waits.
 constexpr Vec2 kShowerGrip{20, 40};
@@ -33,10 +40,12 @@ void Spa::build() {
            scene.addSprite("fairy_Brush_up.png", Vec2{364, 106} + kSlide, front)}};
   for (int k : spaThumbs.numbers()) {
     spaThumbs[k] = scene.addSprite(format("fairy_spa_paneltool%d.png", k), kThumbs[k] + kSlide, front);
-    heldSpaTools[k] = scene.addSprite(format("fairy_spa_usetool_%d.png", k), {}, {.z = kFrontPopUpZ, .visible = false});
+    heldSpaTools[k] =
+        scene.addSprite(format("fairy_spa_usetool_%d.png", k), {}, {.z = kFrontPopUpZ, .visible = false});
   }
   spaThumbs[kShower]->setFlippedX(true);
-  showerParticle = heldSpaTools[kShower]->addParticles("hand_spa_shower_s.plist", {150, 140}, {.z = 10, .visible = false});
+  showerParticle =
+      heldSpaTools[kShower]->addParticles("hand_spa_shower_s.plist", {150, 140}, {.z = 10, .visible = false});
   showerParticle->setDuration(kEndless);
 
   progressFrame = ProgressPanel::addTo(scene, {706, 483}, {.z = 100, .visible = false});
@@ -71,7 +80,8 @@ void Spa::bringInNextTool() {
 }
 
 void Spa::pickTool() {
-  const int picked = spaThumbs.find([this](const Sprite* thumb) { return thumb->contains(scene.touchPoint); });
+  const int picked =
+      spaThumbs.find([this](const Sprite* thumb) { return thumb->contains(scene.touchPoint); });
   if (!picked) return;
 
   pickedTool = picked;

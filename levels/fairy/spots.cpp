@@ -23,8 +23,8 @@ void Spots::build() {
     spots[j].marker->run(spin());
   }
   leaves = scene.addSprite("leave.png", kScreenCentre, {.visible = false});
-  sprayParticle =
-      scene.panel.heldTools[kSpray]->addParticles("Tamsk_spray.plist", {111, 96}, {.z = 10, .visible = false});
+  sprayParticle = scene.panel.heldTools[kSpray]->addParticles("Tamsk_spray.plist", {111, 96},
+                                                              {.z = 10, .visible = false});
   sprayParticle->setDuration(kEndless);
 }
 
@@ -109,8 +109,8 @@ void Spots::dragSpray() {
 }
 
 void Spots::tapSpot() {
-  const int tapped =
-      spots.find([this](const Spot& spot) { return !spot.treated && spot.marker->contains(scene.touchPoint); });
+  const int tapped = spots.find(
+      [this](const Spot& spot) { return !spot.treated && spot.marker->contains(scene.touchPoint); });
   if (tapped) Sprey_tool(tapped);
 }
 
@@ -119,7 +119,8 @@ void Spots::Sprey_tool(int spot) {
   Sprite* spray = scene.panel.held();
   scene.touchLock = true;
   scene.hintHand->Tap_Sound();
-  spray->run(moveTo(0.5f, at + Vec2{-50, -50}), sound("cleaningSpray.mp3"), delay(1.3f), moveTo(0.5f, kSprayMark));
+  spray->run(moveTo(0.5f, at + Vec2{-50, -50}), sound("cleaningSpray.mp3"), delay(1.3f),
+             moveTo(0.5f, kSprayMark));
   sprayParticle->run(delay(0.5f), show(), delay(0.5f), hide());
   scene.fairy->run(delay(0.5f), fadeSlot(format("blood%d", spot), 0.5f));
   scene.ToolCompleteParticle(at, 1.5f, "tool_end_quog_5.plist");
@@ -144,7 +145,8 @@ void Spots::Cream_tool(int spot) {
   Intersects_Sound();
   scene.hintHand->Tap_Sound();
   scene.panel.held()->run(jumpTo(0.5f, at + Vec2{-60, 30}, 150), jelly(), sound("EJQ_Cream.mp3"), delay(0.2f),
-                          moveTo(0.5f, scene.homePos), hide(), [this] { scene.panel.thumb()->setVisible(true); });
+                          moveTo(0.5f, scene.homePos), hide(),
+                          [this] { scene.panel.thumb()->setVisible(true); });
   scene.ToolCompleteParticle(at, 1.6f, "tool_end_quog_11.plist");
   spots[spot].creamBlob->run(delay(0.5f), scaleTo(1, 1));
   scene.fairy->run(delay(0.8f), fadeSlot(format("blood%d", spot), 0));

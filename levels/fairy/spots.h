@@ -1,4 +1,5 @@
-// The fairy's three sore spots: the plucker takes off their leaves, the spray fades them, the cream heals them.
+// The fairy's three sore spots: the plucker takes off their leaves, the spray fades them, the cream heals
+// them.
 #pragma once
 
 #include "toolkit/play_scene.h"

@@ -17,8 +17,10 @@ void ToolPanel::build() {
   for (int tool : toolThumbs.numbers()) {
     const Vec2 waiting = Vec2{kPanelX, kToolY[tool]} - kSlide;
     panelFrames[tool] = scene.addSprite("icon_Button.png", waiting);
-    toolThumbs[tool] = scene.addSprite(format("fairy_panel_tool_%d.png", tool), waiting, {.opacity = kToolWaiting});
-    heldTools[tool] = scene.addSprite(format("paneluse_tool_%d.png", tool), {}, {.z = kHeldToolZ, .visible = false});
+    toolThumbs[tool] =
+        scene.addSprite(format("fairy_panel_tool_%d.png", tool), waiting, {.opacity = kToolWaiting});
+    heldTools[tool] =
+        scene.addSprite(format("paneluse_tool_%d.png", tool), {}, {.z = kHeldToolZ, .visible = false});
   }
 }
 
