@@ -23,7 +23,12 @@ struct StoryFrame : testing::Test, TestEngine {
     playUntil([&] { return story.storyLabel->letterOpacity(story.storyLabel->length() - 1) == 255; });
   }
 
-  StoryScene& story = start<fairy::FairyHuman_Story>();
+  StoryScene& startStory() {
+    Device_Resosultion_Height = 1024;
+    return start<fairy::FairyHuman_Story>();
+  }
+
+  StoryScene& story = startStory();
 };
 
 TEST_F(StoryFrame, TypesALetterATickAndOffersNextOnlyThen) {
