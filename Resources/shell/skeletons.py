@@ -2,5 +2,5 @@
 from cast.vuvo import VUVO, mouth
 
 SKELETONS = [VUVO.skeleton(
-    "main_screen", outfit="fairy", scale=0.76, origin=(-4, -320), density=0.8, drop=["SAd", "open"],
+    "main_screen", outfit="fairy", scale=0.72, origin=(-4, -200), density=0.8, drop=["SAd", "open"],
     animations={"Flying": VUVO.animations["fly"] + mouth("smile", "laugh")}, speed=0.8)]
