@@ -16,11 +16,11 @@ PARTICLES = {
     "hand_spa_shower_s.plist": spray("#8fd8ff", (-20, -130), "dot", 8, growth=1.1, end_alpha=0.5, area=(14, 8), rate=170),
 
     # These emit for 0.7 s, so they are thinner than other bursts.
-    "tool_end_quog_2.plist": burst("stars", 210, 70, rate=32),
-    "tool_end_quog_3.plist": burst("leaf", 130, 38, rate=26),
-    "tool_end_quog_4.plist": burst("heart", 120, 36, rate=26, spin=30),
-    "tool_end_quog_5.plist": burst("star", 160, rate=34),
-    "tool_end_quog_9.plist": burst("sparkle", 140, 46, rate=40),
-    "tool_end_quog_10.plist": burst("flower", 140, 40, rate=26),
-    "tool_end_quog_11.plist": burst("bubble", 120, 40, rate=30, colour="#ffd3e6", growth=0.9),
+    "tool_end_quog_2.plist": burst("stars", 210, 70, rate=42),
+    "tool_end_quog_3.plist": burst("leaf", 130, 38, rate=36),
+    "tool_end_quog_4.plist": burst("heart", 120, 36, rate=36, spin=30),
+    "tool_end_quog_5.plist": burst("star", 160, rate=44),
+    "tool_end_quog_9.plist": burst("sparkle", 140, 46, rate=50),
+    "tool_end_quog_10.plist": burst("flower", 140, 40, rate=36),
+    "tool_end_quog_11.plist": burst("bubble", 120, 40, rate=40, colour="#ffd3e6", growth=0.9),
 }

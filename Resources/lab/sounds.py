@@ -1,11 +1,10 @@
 from resources.recipes import *
 
 SOUNDS = [
-    # The accident. The boiling swells until the blast, six seconds later.
-    effect("boil_trim.mp3", lambda: fade(shape(mix(bubbling(6, 28, 180, 600), shape(water(6, 400, 1800), 0, 0.3, 1)), 0.4, 0.6, 1), 0.2), -1),
+    # The accident
     effect("bomb_blast.mp3", lambda: mix(2 * thud(110, 0.5), 2 * decay(swept_noise(1.0, [1500, 300, 150], 1), 0.004),
                                          (0.12, 0.4 * scatter(0.6, 20, lambda: clink(between(2000, 4200))))), +3),
-    effect("girl_ahh.mp3", lambda: say("vuvo", "Ah!", pitch=380, speed=0.7), +3),
+    effect("girl_ahh.mp3", lambda: say("vuvo", "Ah!", pitch=380, speed=0.4), +3),
 
     effect("Tap_Button.mp3", lambda: mix(knock(800, 0.07), 0.6 * blip(E5)), -1),
     loop("ch_fire_start.mp3", 5, flames, -4),

@@ -19,7 +19,7 @@ CHIMES = [
     (GLOCKENSPIEL, "G5 A5 C6 D6 E6 G6", 0.06),
     (MUSIC_BOX, "E6 C6 G6 E6 C7", 0.09),
     (VIBRAPHONE, "C5 G5 E6 C6+G6", 0.09),
-    (HARP, "A6 G6 E6 C6 E6 G6 C7", 0.06),
+    (HARP, "A5 G5 E5 C5 E5 G5 C6", 0.06),
     (KALIMBA, "G5 C6 D6 G6", 0.09),
     (CELESTA, "A5 C6 E6 D6 E6 A6", 0.07),
     (MARIMBA, "C5 E5 G5 C6 G5 C6 E6", 0.06),
@@ -31,21 +31,22 @@ def tune(_seconds):
     chords = [CHORDS[name] for name in HARMONY]
     return ensemble(
         BEAT,
-        Part(MUSIC_BOX, ASKING + ANSWER + "r:24 " + ANSWER, 92, pan=10),
-        Part(FLUTE, "r:48 " + MIDDLE + CLOSING, 62, pan=-15),
+        Part(MUSIC_BOX, ASKING + ANSWER + "r:24 " + ANSWER, 100, pan=10),
+        Part(FLUTE, "r:48 " + MIDDLE + CLOSING, 84, pan=-15),
         Part(HARP, " ".join(notes for _, notes in chords), 66, pan=-25),
         Part(PIZZICATO, " ".join(f"{bass}:3" for bass, _ in chords), 64, pan=15),
-        Part(STRINGS, "r:24 " + " ".join(notes.replace(" ", "+") + ":3" for _, notes in chords[8:]), 36, pan=25),
+        Part(STRINGS, "r:24 " + " ".join(notes.replace(" ", "+") + ":3" for _, notes in chords[8:]), 31, pan=25),
     )
 
 
 def fanfare():
-    return ensemble(
+    stereo = ensemble(
         0.12,
         Part(TRUMPET, "G4 C5 E5 G5:2 E5 G5+E5:7", 78),
         Part(GLOCKENSPIEL, "G5 C6 E6 G6:2 E6 C7:7", 80),
         Part(HARP, "C3+G3:3 C4+E4:3 " + "".join(f"{note}:.5 " for note in "C4 E4 G4 C5 E5 G5 C6 E6".split()), 90),
-    ).mean(axis=1)
+    )
+    return fade(stereo.mean(axis=1), 0.002, 1.5)
 
 
 def cheer():
@@ -107,6 +108,9 @@ SOUNDS = [
     effect("YIQ_Full_Screen.mp3", fanfare, +1),
     effect("cheer.mp3", cheer, +3),
     effect("Claping.mp3", lambda: reverb(applause(3.5, 20), 0.6, 0.4), -2),
+
+    # It swells until the lab's blast, six seconds later.
+    effect("boil_trim.mp3", lambda: fade(shape(mix(bubbling(6, 28, 180, 600), shape(water(6, 400, 1800), 0, 0.3, 1)), 0.4, 0.6, 1), 0.2), -1),
 
     # People
     effect("CoughVoice.mp3", lambda: mix(cough(0.22, 160), (0.26, 0.8 * cough(0.2, 150)), (0.52, 0.7 * cough(0.3, 135)))),

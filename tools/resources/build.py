@@ -25,7 +25,7 @@ class BuildFailed(Exception):
     """Its arguments are the faults, one line each."""
 
 
-def plan(folders):
+def plan(folders, is_whole):
     """Returns the folders' jobs by the key under which the cache holds their results."""
     planned, owners, faults = {}, {}, []
     for kind in (importlib.import_module(f".{name}", __package__) for name in KINDS):
@@ -41,6 +41,9 @@ def plan(folders):
                     planned[digest(file_digest(kind.__file__), list(job.outputs), job.recipe)] = job
             except SourceError as error:
                 faults.append(str(error))
+    if is_whole and not faults:
+        faults = [f"{job.source}: {job.outputs[0]} needs {name}, which nothing makes"
+                  for job in planned.values() for name in job.needs if name not in owners]
     if faults:
         raise BuildFailed(*faults)
     return planned
@@ -107,7 +110,7 @@ def build(sources, only, out, cache, workers):
         return f"{len(installed)} files are up to date"
 
     folders = [sources / name for name in only] or sorted(f for f in sources.iterdir() if f.is_dir())
-    planned = plan(folders)
+    planned = plan(folders, is_whole=not only)
     made = fill_cache(planned, cache, workers)
 
     def record(files, complete):

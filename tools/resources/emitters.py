@@ -132,5 +132,5 @@ def confetti(texture="confetti", size=70, **changes):
 
 
 def rain(**changes):
-    return _preset(changes, texture="streak", rate=110, life=(1.25, 0.1), size=_about(46), alpha=0.85, end_alpha=0.6,
+    return _preset(changes, texture="streak", rate=110, life=(1.25, 0.1), size=_about(64), end_alpha=0.7,
                    angle=(-100, 1), speed=_about(900, 0.12), area=(600, 0), tilt=(10, 0))

@@ -12,15 +12,16 @@ from pathlib import Path
 import numpy as np
 
 from .jobs import run_tool
-from .synth import RATE, trim
+from .synth import RATE, fade, samples, trim
 
 SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 
 # General MIDI programs
-CELESTA, GLOCKENSPIEL, MUSIC_BOX, VIBRAPHONE, MARIMBA, XYLOPHONE = range(8, 14)
-GUITAR, BASS, PIZZICATO, HARP, STRINGS, TRUMPET, CLARINET, FLUTE, KALIMBA = 24, 32, 45, 46, 49, 56, 71, 73, 108
+CELESTA, GLOCKENSPIEL, MUSIC_BOX, VIBRAPHONE, MARIMBA = range(8, 13)
+PIZZICATO, HARP, STRINGS, TRUMPET, FLUTE, KALIMBA = 45, 46, 49, 56, 73, 108
 
 _TICKS = 1000  # In a second.
+_TAIL = 2  # Seconds recorded after the last note.
 
 
 @dataclass
@@ -64,16 +65,17 @@ def ensemble(beat, *parts, hold=0):
     """Plays up to nine parts in stereo, at `beat` seconds a beat. A note is held `hold` seconds at least."""
     events = sorted((event for channel, part in enumerate(parts) for event in _events(channel, part, beat, hold)),
                     key=lambda event: event[0])
-    events.append((events[-1][0] + 2, b"\xff\x2f\x00"))
+    events.append((events[-1][0] + _TAIL, b"\xff\x2f\x00"))
     with tempfile.TemporaryDirectory() as scratch:
         score, raw = Path(scratch, "score.mid"), Path(scratch, "sound.raw")
         score.write_bytes(_midi(events))
         run_tool("fluidsynth", "-niq", "-C0", "-r", RATE, "-o", "synth.dynamic-sample-loading=1", "-o", "synth.lock-memory=0",
                  "-o", "synth.reverb.room-size=0.5", "-T", "raw", "-O", "float", "-F", raw, SOUND_FONT, score)
-        return np.fromfile(raw, np.float32).reshape(-1, 2).astype(float)
+        return np.fromfile(raw, np.float32).reshape(-1, 2)[:samples(events[-1][0])].astype(float)
 
 
 def play(instrument, score, beat=0.07, hold=0.5):
     """A phrase on one instrument, in mono, with its peak at 1."""
-    sound = trim(ensemble(beat, Part(instrument, score), hold=hold).mean(axis=1), -42)
+    sound = ensemble(beat, Part(instrument, score), hold=hold).mean(axis=1)
+    sound = trim(fade(sound[:-samples(_TAIL - 0.8)], 0.001, 0.7), -42)  # A harp would ring for seconds.
     return sound / np.abs(sound).max()

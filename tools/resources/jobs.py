@@ -29,6 +29,7 @@ class Job:
     outputs: Sequence[str]
     recipe: object
     make: Callable[[Path], None]
+    needs: Sequence[str] = ()  # Files that the outputs name, which a full build must make too.
 
 
 def digest(*values):

@@ -18,6 +18,16 @@ def loudness(sound):
     return 10 * np.log10((energy[window:] - energy[:-window]).max() / window)
 
 
+def _limit(sound, ceiling):
+    """Ducks smoothly around the peaks that pass the ceiling, also across a loop's seam."""
+    from scipy.ndimage import minimum_filter1d, uniform_filter1d  # Slow to load, so only when needed.
+
+    peaks = np.abs(sound).reshape(len(sound), -1).max(axis=1)
+    width = samples(0.01) | 1
+    gain = uniform_filter1d(minimum_filter1d(ceiling / np.maximum(peaks, ceiling), width, mode="wrap"), width, mode="wrap")
+    return (sound.T * gain).T
+
+
 def decode(mp3):
     """The samples of a file as a player hears them, a row for each frame."""
     wav = run_tool("lame", "--quiet", "--decode", mp3, "-")
@@ -28,7 +38,9 @@ def write_mp3(sound, level_db, path):
     if not np.isfinite(sound).all() or not sound.any():
         raise ValueError("the sound is silent or not finite")
     limit = 10 ** (PEAK_LIMIT_DB / 20)
-    gain = min(10 ** ((level_db - loudness(sound)) / 20), 0.9 * limit / np.abs(sound).max())
+    # A sound that would need its peaks more than halved stays quieter instead.
+    sound = sound * min(10 ** ((level_db - loudness(sound)) / 20), 2 * limit / np.abs(sound).max())
+    sound, gain = _limit(sound, 0.9 * limit), 1
     mode = ["-m", "j", "-b", 160] if sound.ndim > 1 else ["-m", "m", "-b", 96]
     with tempfile.NamedTemporaryFile(suffix=".raw") as raw:
         while True:

@@ -4,11 +4,14 @@ import plistlib
 from .jobs import Job, run_script
 
 
+def _job(script, name, emitter):
+    values = emitter.keys_and_values()
+    text = plistlib.dumps(values)
+    return Job(script, [name], text, lambda out: (out / name).write_bytes(text), needs=[values["textureFileName"]])
+
+
 def jobs(folder):
     script = folder / "particles.py"
     if not script.exists():
-        return
-    files = run_script(script, lambda names: {name: plistlib.dumps(emitter.keys_and_values())
-                                              for name, emitter in names["PARTICLES"].items()})
-    for name, text in files.items():
-        yield Job(script, [name], text, lambda out, name=name, text=text: (out / name).write_bytes(text))
+        return []
+    return run_script(script, lambda names: [_job(script, *entry) for entry in names["PARTICLES"].items()])

@@ -19,15 +19,15 @@ class Speaker:
 
 
 SPEAKERS = {
-    "vuvo": Speaker("slt", pitch=250, lilt=1.6, formants=1.09),
-    "mother": Speaker("slt", pitch=180, lilt=1.4, formants=0.98),
-    "praise": Speaker("slt", pitch=222, lilt=2.0, formants=1.04, speed=0.92),
+    "vuvo": Speaker("slt", pitch=218, lilt=1.5, formants=1.035),
+    "mother": Speaker("slt", pitch=165, lilt=1.3, formants=0.96),
+    "praise": Speaker("slt", pitch=195, lilt=2.0, formants=1.0, speed=0.82),
     "zuvu": Speaker("rms", pitch=128, lilt=1.2, formants=1.05),
     "waiter": Speaker("awb", pitch=108, lilt=1.2, formants=0.98),
 }
 
 # A line is hurried or slowed only this far to fit its time; beyond, it stops sounding like speech.
-_SLOWEST, _FASTEST = 0.9, 1.3
+_SLOWEST, _FASTEST = 0.82, 1.25
 _LONGEST_PAUSE = 0.22
 
 _PRAAT = """random_initializeWithSeedUnsafelyButPredictably: 1

@@ -4,7 +4,7 @@ from dataclasses import dataclass
 from . import mastering, speech, synth
 from .jobs import Job, SourceError, file_digest
 
-LEVEL_DB = -16
+LEVEL_DB = -17
 
 
 @dataclass
