@@ -6,7 +6,7 @@ from pathlib import Path
 import numpy as np
 
 from .jobs import run_tool
-from .synth import RATE, band, samples, trim
+from .synth import RATE, samples, trim
 
 
 @dataclass(frozen=True)
@@ -30,6 +30,9 @@ SPEAKERS = {
 _SLOWEST, _FASTEST = 0.82, 1.25
 _LONGEST_PAUSE = 0.22
 
+_FESTIVAL = """(begin (voice_cmu_us_slt_arctic_hts)
+                      (set! hts_engine_params (cons '("-r" {speed}) hts_engine_params)))"""
+
 _PRAAT = """random_initializeWithSeedUnsafelyButPredictably: 1
 Read from file: "read.wav"
 Scale peak: 0.5
@@ -40,16 +43,15 @@ Save as WAV file: "changed.wav"
 
 def _read(speaker, text, speed, wav):
     if speaker.voice == "slt":
-        setup = f"(begin (voice_cmu_us_slt_arctic_hts) (set! hts_engine_params (cons '(\"-r\" {speed}) hts_engine_params)))"
-        run_tool("text2wave", "-eval", setup, "-o", wav, feed=text.encode())
+        run_tool("text2wave", "-eval", _FESTIVAL.format(speed=speed), "-o", wav, feed=text.encode())
     else:
         run_tool("flite", "-voice", speaker.voice, "--setf", f"duration_stretch={1 / speed}", "-t", text, "-o", wav)
 
 
 def _load(wav):
     """Reads a recording without the silence around it, and with long pauses shortened."""
-    raw = run_tool("sox", "-R", wav, "-t", "f32", "-", "gain", "-3", "rate", RATE)
-    sound = trim(np.frombuffer(raw, np.float32).astype(float), -42)
+    raw = run_tool("sox", "-R", wav, "-t", "f32", "-", "gain", "-3", "highpass", 80, "rate", RATE)
+    sound = trim(np.frombuffer(raw, np.float32).astype(float), -36)
     heard = np.flatnonzero(np.abs(sound) > np.abs(sound).max() * 0.015)
     keep, half = np.ones(len(sound), bool), samples(_LONGEST_PAUSE / 2)
     for gap in np.flatnonzero(np.diff(heard) > 2 * half):
@@ -57,15 +59,24 @@ def _load(wav):
     return sound[keep]
 
 
+def _read_in_time(speaker, text, seconds, wav):
+    """Length is not quite in proportion to speed, so it may take a few readings."""
+    speed = speaker.speed
+    for _ in range(4):
+        _read(speaker, text, speed, wav)
+        excess = len(_load(wav)) / samples(seconds) if seconds else 1
+        better = round(min(max(speed * excess, _SLOWEST), _FASTEST), 3)
+        if abs(excess - 1) < 0.03 or better == speed:
+            return
+        speed = better
+
+
 def say(name, text, seconds=None, **changes):
     """`text` in the voice of a speaker, about `seconds` long if given. `changes` alter the speaker."""
     speaker = replace(SPEAKERS[name], **changes)
     with tempfile.TemporaryDirectory() as scratch:
         wav, script = Path(scratch, "read.wav"), Path(scratch, "change.praat")
-        _read(speaker, text, speaker.speed, wav)
-        if seconds:
-            speed = speaker.speed * len(_load(wav)) / samples(seconds)
-            _read(speaker, text, round(min(max(speed, _SLOWEST), _FASTEST), 3), wav)
+        _read_in_time(speaker, text, seconds, wav)
         script.write_text(_PRAAT.format(s=speaker, floor=110 if speaker.voice == "slt" else 65))
         run_tool("praat_nogui", "--no-pref-files", "--run", script)
-        return trim(band(_load(Path(scratch, "changed.wav")), 80))
+        return _load(Path(scratch, "changed.wav"))
