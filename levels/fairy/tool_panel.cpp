@@ -5,7 +5,6 @@
 namespace quillmere::fairy {
 namespace {
 
-constexpr float kPanelX = 72;
 constexpr Numbered<float, 9> kToolY{{680, 560, 440, 320, 700, 580, 460, 340, 220}};
 constexpr Vec2 kSlide{1000, 0};
 

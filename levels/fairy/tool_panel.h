@@ -13,6 +13,8 @@ enum Tool { kPotion = 1, kPlucker, kSpray, kCream, kDress, kMagicStick, kShoes, 
 // The two groups share the panel's place; the first leaves before the last comes.
 constexpr Numbers kFirstTools{kPotion, kCream}, kLastTools{kDress, kBag};
 
+constexpr float kPanelX = 72;
+
 // A thumbnail's opacity is also its state.
 constexpr Opacity kToolWaiting = 253, kToolDone = 254, kToolOffered = 255;
 

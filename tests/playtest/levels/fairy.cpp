@@ -1,4 +1,6 @@
 // Plays level 1.
+#include <cmath>
+
 #include "levels/fairy/fairy_to_human.h"
 #include "tests/playtest/player.h"
 
@@ -19,7 +21,10 @@ const T& anyOf(const Numbered<T, N>& things, std::string_view what, Test test) {
 Move pickTool(const ToolPanel& panel) {
   const int offered =
       panel.toolThumbs.find([](const Sprite* thumb) { return thumb->opacity() == kToolOffered; });
-  return offered ? grab(panel.toolThumbs[offered]) : letGo();
+  if (!offered) return letGo();
+  // A thumbnail caught while it slides in would stay where it is.
+  const Sprite* thumb = panel.toolThumbs[offered];
+  return thumb->idle() || std::abs(thumb->position().x - kPanelX) < 0.1f ? grab(thumb) : letGo();
 }
 
 const Sprite* openSpot(const Spots& spots) {
