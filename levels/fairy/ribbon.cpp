@@ -16,7 +16,8 @@ void Ribbon::start() {
 
 void Ribbon::drag() {
   Sprite* ribbon = scene.carry(scene.panel.held());
-  if (!ribbon->overlaps(scene.dropTarget)) return;
+  if (laid || !ribbon->overlaps(scene.dropTarget)) return;
+  laid = true;
   ribbon->run(jumpTo(0.5f, kHair, 150), hide());
   scene.fairy->run(delay(0.5f), [this] {
     scene.fairy->showSlots({"Rb_Setted", "Rb_Back"});

@@ -14,6 +14,9 @@ class Ribbon : public Activity<Fairy_To_Human> {
   void start();
   void drag();
   void tap();
+
+ private:
+  bool laid = false;
 };
 
 }  // namespace quillmere::fairy
