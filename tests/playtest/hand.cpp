@@ -20,6 +20,10 @@ Vec2 towards(Vec2 from, Vec2 to, float distance) {
   return whole <= distance ? to : from + (to - from) * (distance / whole);
 }
 
+bool isRefused(const Move& move) {
+  return (move.kind == Move::Kind::Tap || move.kind == Move::Kind::Grab) && move.node && !canSee(move.node);
+}
+
 std::optional<Vec2> Hand::perform(const Move& move) {
   const std::optional<Vec2> finger = game.fingerAt(kPlayersFinger);
   if (!finger) heldFor.reset();
@@ -39,7 +43,7 @@ std::optional<Vec2> Hand::perform(const Move& move) {
       break;
     case Move::Kind::Carry:
     case Move::Kind::Rub:
-      if (!finger) return press({move.kind}, area.centre());
+      if (!finger) return press(move, area.centre());
       heldFor.reset();
       glide(move.kind == Move::Kind::Rub ? nextTurnOfRub(area) : area.centre());
       break;
@@ -48,7 +52,7 @@ std::optional<Vec2> Hand::perform(const Move& move) {
 }
 
 std::optional<Vec2> Hand::press(const Move& move, Vec2 point) {
-  if (move.node && !canSee(move.node)) return std::nullopt;
+  if (isRefused(move)) return std::nullopt;
   wanted += game.frameSeconds();
   if (wanted < reactionTime) return std::nullopt;
   wanted = 0;

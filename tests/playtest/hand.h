@@ -13,6 +13,9 @@ constexpr int kPlayersFinger = 0;
 // A step of at most `distance` from one point towards another.
 Vec2 towards(Vec2 from, Vec2 to, float distance);
 
+// Whether the move is a press on something that a child could not see.
+bool isRefused(const Move& move);
+
 class Hand {
  public:
   explicit Hand(SimulatedGame& game) : game(game) {}

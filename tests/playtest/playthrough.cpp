@@ -21,8 +21,7 @@ std::string describe(const Move& move) {
   if (const auto* sprite = dynamic_cast<const Sprite*>(move.node))
     text += " " + sprite->pictureName() + " at";
   text += format(" (%.0f, %.0f)", move.area.centre().x, move.area.centre().y);
-  const bool presses = move.kind == Move::Kind::Tap || move.kind == Move::Kind::Grab;
-  return presses && move.node && !canSee(move.node) ? text + ", which cannot be seen" : text;
+  return isRefused(move) ? text + ", which cannot be seen" : text;
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ Player scenePlayer(const Layer& layer) {
 
 Player playerFor(const SimulatedGame& game) {
   const Layer& layer = game.layer();
-  return [&layer, play = scenePlayer(layer), controls = frontmostChild<coin_panal>(layer),
+  return [&layer, play = scenePlayer(layer), controls = controlLayer(layer),
           nextCame = std::optional<Arrival>()]() mutable {
     if (const Exit_PopUp_Ad_View* popUp = openExitPopUp(layer)) return tap(popUp->noButton);
     if (!controls || !canSee(controls->nextButton)) return play();
@@ -88,8 +88,10 @@ bool maySkip(const Options& options) {
   return options.skipStory || (options.rough && choice("skip", 0, 2) == 0);
 }
 
+const coin_panal* controlLayer(const Layer& layer) { return frontmostChild<coin_panal>(layer); }
+
 const Exit_PopUp_Ad_View* openExitPopUp(const Layer& layer) {
-  const coin_panal* controls = open_check ? frontmostChild<coin_panal>(layer) : nullptr;
+  const coin_panal* controls = open_check ? controlLayer(layer) : nullptr;
   return controls ? frontmostChild<Exit_PopUp_Ad_View>(*controls) : nullptr;
 }
 

@@ -5,8 +5,9 @@
 #include "tests/playtest/simulated_game.h"
 
 namespace quillmere {
+class coin_panal;
 class Exit_PopUp_Ad_View;
-}
+}  // namespace quillmere
 
 namespace quillmere::playtest {
 
@@ -15,6 +16,8 @@ Player playerFor(const SimulatedGame& game);
 
 // Whether this run may use a story's Skip.
 bool maySkip(const Options& options);
+// Null in the shell.
+const coin_panal* controlLayer(const Layer& layer);
 // Null unless the pop-up is open.
 const Exit_PopUp_Ad_View* openExitPopUp(const Layer& layer);
 

@@ -1,8 +1,10 @@
 #include "tests/playtest/toddler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/nodes/sprite.h"
+#include "shell/coin_panal.h"
 #include "shell/exit_pop_up.h"
 #include "shell/main_menu.h"
 #include "tests/playtest/hand.h"
@@ -58,8 +60,8 @@ void Toddler::act(const Move& playersMove, std::optional<Vec2> playersPress, dou
     return;
   }
   watch(playersMove, playersPress);
-  changeMood(playersMove.kind == Move::Kind::Wait || playersMove.kind == Move::Kind::LetGo,
-             secondsWithoutHeadway);
+  considerPouncing(playersMove, playersPress.has_value(), secondsWithoutHeadway == 0);
+  storm(secondsWithoutHeadway);
   for (Finger& finger : fingers) poke(finger);
   if (storming || pouncing) disturb();
 }
@@ -68,31 +70,47 @@ void Toddler::watch(const Move& playersMove, std::optional<Vec2> playersPress) {
   if (playersMove.kind == Move::Kind::Carry || playersMove.kind == Move::Kind::Rub) {
     carriedTo = game.layer().toScreen().apply(playersMove.area.centre());
   }
-  if (!playersPress || openExitPopUp(game.layer())) return;
-  std::erase_if(pressed, [&](Vec2 place) { return (place - *playersPress).length() < kSamePlace; });
-  pressed.push_front(*playersPress);
+  if (playersPress) remember(*playersPress);
+  // A press of its own that the game answered with a sound is worth another try, too.
+  const std::optional<Vec2> own = std::exchange(ownPress, std::nullopt);
+  if (own && !pouncing && game.events().back().matches("sound")) remember(*own);
+}
+
+void Toddler::remember(Vec2 press) {
+  const coin_panal* controls = controlLayer(game.layer());
+  if (openExitPopUp(game.layer()) || (controls && covers(controls->exitButton, press))) return;
+  std::erase_if(pressed, [press](Vec2 place) { return (place - press).length() < kSamePlace; });
+  pressed.push_front(press);
   if (pressed.size() > kPlacesRemembered) pressed.pop_back();
 }
 
-void Toddler::changeMood(bool playerWaits, double secondsWithoutHeadway) {
+// The signs of a completed step: the player starts to wait, or has tapped, or there is a new sound.
+void Toddler::considerPouncing(const Move& playersMove, bool playerPressed, bool headway) {
+  const double now = game.now();
+  const bool playerWaits =
+      playersMove.kind == Move::Kind::Wait || playersMove.kind == Move::Kind::LetGo || isRefused(playersMove);
+  // A wait that the toddler has caused itself is no completed step, and pouncing on it would never end.
+  const bool startsToWait = playerWaits && !playerWaited && (storming || now - lastTouch > 0.4);
+  const bool tapped = playerPressed && playersMove.kind == Move::Kind::Tap && !openExitPopUp(game.layer());
+  playerWaited = playerWaits;
+
+  if (dice.chance(startsToWait ? 0.85 : tapped ? 0.6 : headway && !pouncing ? 0.4 : 0)) {
+    pouncing = true;
+    pounceLastsUntil = now + roll({0.1, 0.8});
+    startAntic(fingers[0], true, kLongestPounce);
+    if (dice.chance(0.6)) startAntic(fingers[1], dice.chance(0.7), kLongestPounce);
+  } else if (pouncing && now >= pounceLastsUntil && (!playerWaits || now >= fingers[0].anticEnds)) {
+    pouncing = false;
+    for (Finger& finger : fingers) finger.anticEnds = std::min(finger.anticEnds, now + roll({-0.3, 0.5}));
+  }
+}
+
+void Toddler::storm(double secondsWithoutHeadway) {
   const double now = game.now();
   if (now >= moodEnds) {
     storming = !storming;
     moodEnds = now + (storming ? roll({1, 6}) : roll({1.5, 6}) + secondsWithoutHeadway / 4);
   }
-
-  // A wait that the toddler has caused itself is no completed step, and pouncing on it would never end.
-  const bool stepCompleted = playerWaits && !playerWaited && (storming || now - lastTouch > 0.4);
-  playerWaited = playerWaits;
-  if (stepCompleted && dice.chance(0.85)) {
-    pouncing = true;
-    startAntic(fingers[0], true, kLongestPounce);
-    if (dice.chance(0.5)) startAntic(fingers[1], dice.chance(0.5), kLongestPounce);
-  } else if (pouncing && (!playerWaits || now >= fingers[0].anticEnds)) {
-    pouncing = false;
-    for (Finger& finger : fingers) finger.anticEnds = std::min(finger.anticEnds, now + roll({-0.3, 0.5}));
-  }
-
   if (!storming) return;
   if (now >= fingers[0].anticEnds) startAntic(fingers[0], dice.chance(0.35), roll({0.3, 2}));
   if (now >= fingers[1].anticEnds && happens(0.4)) startAntic(fingers[1], dice.chance(0.35), roll({0.3, 2}));
@@ -131,6 +149,7 @@ void Toddler::press(Finger& finger) {
   finger.letGoAt.reset();
   if (wouldLeave(point)) return;
   game.touch(TouchPhase::Down, finger.id, point);
+  ownPress = point;
   finger.nextChange = game.now() + roll(finger.antic->hold);
   finger.dragGoal = game.withinReach(dice.chance(0.5) ? carriedTo : someThing(false));
   // Now and then the press and its release fall into one frame.

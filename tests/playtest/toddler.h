@@ -42,7 +42,9 @@ class Toddler {
   static const Antic kDrums[], kMischief[];
 
   void watch(const Move& playersMove, std::optional<Vec2> playersPress);
-  void changeMood(bool playerWaits, double secondsWithoutHeadway);
+  void remember(Vec2 press);
+  void considerPouncing(const Move& playersMove, bool playerPressed, bool headway);
+  void storm(double secondsWithoutHeadway);
   void startAntic(Finger& finger, bool drum, double seconds);
   void poke(Finger& finger);
   void press(Finger& finger);
@@ -58,11 +60,12 @@ class Toddler {
   SimulatedGame& game;
   Dice& dice;
   std::array<Finger, 2> fingers{{{.id = 1}, {.id = 2}}};
-  std::deque<Vec2> pressed;  // By the player, the latest first.
+  std::deque<Vec2> pressed;  // Where a press has done something, the latest first.
+  std::optional<Vec2> ownPress;
   Vec2 carriedTo;
   std::vector<Vec2> thingsBefore;
   bool storming = false, pouncing = false, playerWaited = true;
-  double moodEnds = 0, lastTouch = 0, backAt = 0;
+  double moodEnds = 0, pounceLastsUntil = 0, lastTouch = 0, backAt = 0;
 };
 
 }  // namespace quillmere::playtest
