@@ -29,6 +29,8 @@ void ParticleSystem::setParticleColor(Color color) {
     emitter.startColor[i].mean = emitter.finishColor[i].mean = channels[i] / 255.f;
 }
 
+void ParticleSystem::setPicture(const std::string& picture) { texture = textureCache().get(picture); }
+
 void ParticleSystem::advance(float seconds) {
   const double before = emission.now;
   // Two systems from one file must not look like twins.

@@ -27,6 +27,8 @@ class ParticleSystem : public Node {
   void setGrouped(bool grouped) { movesAsGroup = grouped; }
   // Replaces the file's start and end colours with this one, opaque.
   void setParticleColor(Color color);
+  // Replaces the file's texture, for the particles in the air too.
+  void setPicture(const std::string& picture);
 
   // The particles in the air, placed in the node's own space.
   std::vector<Particle> particles() const;
