@@ -22,8 +22,13 @@ Stretch shownAlong(float side, float midpoint, float changeRate, float percentag
 }  // namespace
 
 ProgressBar::ProgressBar(const std::string& picture, Vec2 midpoint, Vec2 changeRate)
-    : texture(textureCache().get(picture)), origin(midpoint), rate(changeRate) {
+    : origin(midpoint), rate(changeRate) {
   setAnchor({0.5f, 0.5f});
+  setPicture(picture);
+}
+
+void ProgressBar::setPicture(const std::string& picture) {
+  texture = textureCache().get(picture);
   setSize(texture->size());
 }
 

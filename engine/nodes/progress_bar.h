@@ -15,6 +15,8 @@ class ProgressBar : public Node {
   // The shown part grows from `midpoint` (0..1 across the picture) along the axes where `changeRate` is 1.
   ProgressBar(const std::string& picture, Vec2 midpoint, Vec2 changeRate);
 
+  // Keeps the percentage.
+  void setPicture(const std::string& picture);
   float percentage() const { return percent; }
   void setPercentage(float percentage);
 
