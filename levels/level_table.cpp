@@ -2,6 +2,7 @@
 
 #include "app/leave.h"
 #include "levels/fairy/story.h"
+#include "levels/hidden_objects/story.h"
 
 namespace quillmere {
 
@@ -9,6 +10,7 @@ namespace quillmere {
 void openLevel(int level) {
   switch (level) {
     case 1: return leaveFor<fairy::FairyHuman_Story>();
+    case 2: return leaveFor<hidden_objects::HiddenObject_Story>();
     default: return;
   }
 }
