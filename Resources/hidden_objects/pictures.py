@@ -4,7 +4,7 @@ SHEET = "things.svg"
 THINGS = [
     ("books", 78, 62), ("pencil-case", 80, 50), ("teddy", 62, 72), ("glasses", 72, 50), ("ball", 68, 68),
     ("alarm-clock", 62, 68), ("cap", 76, 54), ("notebook", 66, 60), ("camera", 72, 60), ("umbrella", 54, 86),
-    ("crayons", 58, 70), ("headphones", 78, 78), ("set-square", 78, 54), ("bottle", 50, 80), ("calculator", 52, 64),
+    ("crayons", 58, 70), ("headphones", 78, 78), ("set-square", 78, 54), ("bottle", 50, 70), ("calculator", 52, 64),
     ("scissors", 56, 80), ("phone", 54, 64), ("lunch-box", 76, 66), ("pencil", 76, 58), ("paints", 86, 62),
     ("apple", 58, 64)]
 WITHOUT_SHADOW = {"cap", "headphones", "scissors", "pencil", "umbrella"}
