@@ -3,6 +3,7 @@
 #include "app/leave.h"
 #include "levels/fairy/story.h"
 #include "levels/hidden_objects/story.h"
+#include "levels/lab/story.h"
 #include "levels/rain_makeover/story.h"
 
 namespace quillmere {
@@ -12,6 +13,7 @@ void openLevel(int level) {
   switch (level) {
     case 1: return leaveFor<fairy::FairyHuman_Story>();
     case 2: return leaveFor<hidden_objects::HiddenObject_Story>();
+    case 3: return leaveFor<lab::Lab_cleaning_Story>();
     case 5: return leaveFor<rain_makeover::GirlMakeupStory>();
     default: return;
   }
