@@ -92,13 +92,13 @@ def items():
     for n, lipstick, eye_rim, blush, pencil, paint in zip(TEN, LIPSTICKS, EYE_RIMS, BLUSHES, PENCILS, PAINTS):
         yield item(f"QOX_Panel_Lipstick_p_{n}.png", lipstick,
                    f'<use href="#lipstick" fill="#{lipstick}" transform="translate(-20 1) rotate(-8) scale(.95)"/>' +
-                   moved("translate(17 -14) rotate(12) translate(0 554)", wardrobe(f"lips-{n}")))
+                   moved("translate(16 -17) rotate(10) scale(.95 1.3) translate(0 554)", wardrobe(f"lips-{n}")))
         eye = wardrobe(f"lid-{n}") + '<use href="#one-eye" x="43"/>' + wardrobe(f"lash-{n}")
         yield item(f"QOX_Panel_Eyelash_p_{n}.png", eye_rim, moved("scale(.92) translate(-51 8)", eye), "ffe9d8", 0)
-        compact = (f'<circle class="sun" r="37" stroke-width="2"/><circle r="31" fill="#ffe1ca"/>'
-                   f'<circle r="31" fill="#{blush}" fill-opacity=".45" stroke="#c47516" stroke-width="1.5"/>')
         yield item(f"QOX_Panel_Blush_p_{n}.png", blush,
-                   compact + moved("scale(1.5) translate(-54 566)", wardrobe(f"cheek-{n}")), tint=.3)
+                   f'<use href="#compact" fill="#{blush}"/>' +
+                   moved("translate(-6 11) scale(1.35) translate(-54 566)", wardrobe(f"cheek-{n}")) +
+                   '<use href="#powder-brush" transform="translate(29 6) rotate(16)"/>', tint=.22)
         yield item(f"QOX_Pencil_p_{n}.png", pencil,
                    f'<path d="M-26 28q8 9 16 2t16 0t18-2" fill="none" stroke="#{pencil}" stroke-width="6"/>'
                    f'<use href="#pencil" fill="#{pencil}" transform="translate(1 -3) rotate(42) scale(.98)"/>')

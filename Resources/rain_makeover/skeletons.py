@@ -3,7 +3,7 @@ from cast.zuvu import ZUVU
 from rain_makeover.rain_girl import GIRL
 from resources.skeletons import *
 
-BOY_ASIDE = 48  # He stands this far back from his node, to leave Vuvo room.
+BOY_ASIDE = 98  # He stands this far back from his node, so that her hair does not hide his hand on the umbrella.
 
 BOY = ZUVU.skeleton(
     "Boy_girl_makeup_view", outfit="college jeans", scale=1.27, origin=(-BOY_ASIDE, 0), density=0.9, mirror=True,
