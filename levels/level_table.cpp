@@ -1,6 +1,7 @@
 #include "levels/level_table.h"
 
 #include "app/leave.h"
+#include "levels/boy_makeover/story.h"
 #include "levels/fairy/story.h"
 #include "levels/hidden_objects/story.h"
 #include "levels/lab/story.h"
@@ -15,6 +16,7 @@ void openLevel(int level) {
     case 2: return leaveFor<hidden_objects::HiddenObject_Story>();
     case 3: return leaveFor<lab::Lab_cleaning_Story>();
     case 5: return leaveFor<rain_makeover::GirlMakeupStory>();
+    case 8: return leaveFor<boy_makeover::BoyMakeOverStory>();
     default: return;
   }
 }

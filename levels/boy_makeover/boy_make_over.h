@@ -20,7 +20,8 @@ class BoyMakeOver : public Screen<BoyMakeOver, PlayScene> {
   struct ToolNodes {
     Sprite* thumb = nullptr;
     Sprite* held = nullptr;
-    ParticleSystem* particle = nullptr;  // Its jet or its bubbles, on from the first rub until it is put down.
+    ParticleSystem* particle =
+        nullptr;  // Its jet or its bubbles, on from the first rub until it is put down.
   };
 
   void init() override;
@@ -51,7 +52,8 @@ class BoyMakeOver : public Screen<BoyMakeOver, PlayScene> {
   // Takes the first open target that `probe` touches, which makes the scene busy. Gives its number, or 0.
   template <int N>
   int takeTarget(const Numbered<Sprite*, N>& targets, const Sprite* probe) {
-    const int number = targets.find([probe](const Sprite* target) { return isOpen(target) && target->overlaps(probe); });
+    const int number =
+        targets.find([probe](const Sprite* target) { return isOpen(target) && target->overlaps(probe); });
     if (!number) return 0;
     targets[number]->setOpacity(kUsed);
     stepNo = Step::Busy;
@@ -71,7 +73,8 @@ class BoyMakeOver : public Screen<BoyMakeOver, PlayScene> {
   Numbered<ToolNodes, kGoggles> tools;
   SkeletonNode* boy = nullptr;
   ProgressPanel* progressFrame = nullptr;
-  Sprite* toolProbe = nullptr;  // Never seen: first the mouth, then a tool's working end, last the goggles' place.
+  Sprite* toolProbe =
+      nullptr;  // Never seen: first the mouth, then a tool's working end, last the goggles' place.
 
   Mouth mouth{*this};
   ToolPanel panel{*this};

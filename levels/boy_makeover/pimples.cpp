@@ -12,7 +12,8 @@ struct Spot {
 constexpr Numbered<Spot, 3> kSpots{{{{404, 510}, {452, 445}, {452.625f, 459.562f}},
                                     {{261, 521}, {311, 454}, {290.959f, 473.708f}},
                                     {{420, 661}, {473, 596}, {472.834f, 631.333f}}}};
-constexpr NumberedName kPimpleSlot = "PImple-%d", kMarkSlot = "pimple-%d cream", kCreamSlot = "Pimple Creamuse-%d";
+constexpr NumberedName kPimpleSlot = "PImple-%d", kMarkSlot = "pimple-%d cream",
+                       kCreamSlot = "Pimple Creamuse-%d";
 constexpr float kFlight = 0.5f;
 
 }  // namespace
@@ -36,7 +37,8 @@ void Pimples::showRings() {
 // The tool works on the spot and flies home; then one slot of the face gives way to another. The face's
 // change runs on the boy, because a new pick ends the flight.
 void Pimples::treat(int spot, Action work, float workSeconds, NumberedName gone, NumberedName left) {
-  scene.held()->run(std::move(work), moveTo(kFlight, scene.homePos), hide(), [this] { scene.thumb()->setVisible(true); });
+  scene.held()->run(std::move(work), moveTo(kFlight, scene.homePos), hide(),
+                    [this] { scene.thumb()->setVisible(true); });
   scene.boy->run(delay(workSeconds + kFlight), [this, spot, gone, left] {
     scene.boy->hideSlots({gone(spot)});
     scene.boy->showSlots({left(spot)});
@@ -75,7 +77,8 @@ void Pimples::finishCream() {
     for (int n : kSpots.numbers()) scene.boy->hideSlots({kCreamSlot(n)});
   };
   scene.held()->run(delay(1), scene.flyHome());
-  scene.thumb()->run(delay(1.5f), [this] { scene.panel.tickOff(); }, delay(4), soakIn, [this] { scene.panel.turnPage(); });
+  scene.thumb()->run(
+      delay(1.5f), [this] { scene.panel.tickOff(); }, delay(4), soakIn, [this] { scene.panel.turnPage(); });
 }
 
 }  // namespace quillmere::boy_makeover

@@ -9,7 +9,18 @@ struct Cheek {
   Vec2 zone, arrow, strokeStart, strokeEnd;
 };
 
-constexpr Numbered<Vec2, 12> kFoamAreas{{{477, 538}, {464, 487}, {412, 455}, {432, 430}, {388, 407}, {336, 381}, {279, 387}, {245, 437}, {223, 483}, {249, 465}, {382, 484}, {272, 482}}};
+constexpr Numbered<Vec2, 12> kFoamAreas{{{477, 538},
+                                         {464, 487},
+                                         {412, 455},
+                                         {432, 430},
+                                         {388, 407},
+                                         {336, 381},
+                                         {279, 387},
+                                         {245, 437},
+                                         {223, 483},
+                                         {249, 465},
+                                         {382, 484},
+                                         {272, 482}}};
 constexpr Numbered<Cheek, 2> kCheeks{{{{490, 558}, {494, 657}, {526.318f, 519.952f}, {508.505f, 426.928f}},
                                       {{212, 553}, {210, 659}, {223.494f, 525.89f}, {235.369f, 448.7f}}}};
 constexpr float kFoamPerRub = 0.002f, kBeardPerRub = 0.001f;
@@ -69,7 +80,8 @@ void Shave::RazorMove() {
 
 void Shave::finishRazor() {
   scene.ToolEnd({340, 400});
-  scene.held()->run(delay(1), [this] { scene.boy->hideSlots({"Beard-Razor"}); }, scene.flyHome());
+  scene.held()->run(
+      delay(1), [this] { scene.boy->hideSlots({"Beard-Razor"}); }, scene.flyHome());
   scene.thumb()->run(delay(2.1f), [this] { scene.panel.offerNextTool(); });
 }
 

@@ -6,7 +6,11 @@ namespace quillmere::boy_makeover {
 namespace {
 
 constexpr Numbers kFirstPage{1, 5}, kLastPage{6, 10};
-constexpr Numbered<Vec2, 5> panelPlaces{{{96.792f, 104.02f}, {241.277f, 100.062f}, {385.762f, 100.062f}, {528.267f, 102.041f}, {672.752f, 98.083f}}};
+constexpr Numbered<Vec2, 5> panelPlaces{{{96.792f, 104.02f},
+                                         {241.277f, 100.062f},
+                                         {385.762f, 100.062f},
+                                         {528.267f, 102.041f},
+                                         {672.752f, 98.083f}}};
 constexpr Vec2 kDrop{0, -500};
 constexpr int kToolsBeforePanel = kShavingCream - 1;
 
@@ -34,7 +38,8 @@ void ToolPanel::bringIn(Numbers page, float wait) {
 
 void ToolPanel::sendAway(Numbers page) {
   for (int item : page)
-    for (Sprite* part : {panelButtons[item], panelThumbs[item]}) part->run(moveTo(0.5f, placeOf(item) + kDrop));
+    for (Sprite* part : {panelButtons[item], panelThumbs[item]})
+      part->run(moveTo(0.5f, placeOf(item) + kDrop));
 }
 
 void ToolPanel::bringInFirstPage() { bringIn(kFirstPage, 2); }

@@ -34,7 +34,8 @@ Action trickleFrom(Vec2 rest) {
 
 void Wash::build() {
   scene.addTool(kMaskBrush);
-  for (int n : drops.numbers()) drops[n].sprite = scene.addSprite("water_drop_Vormi.png", dropPoints[n], {.opacity = 0});
+  for (int n : drops.numbers())
+    drops[n].sprite = scene.addSprite("water_drop_Vormi.png", dropPoints[n], {.opacity = 0});
   scene.addTool(kWaterSpray);
   scene.addToolParticle(kWaterSpray, "blue_spray_H.plist", {4, 178})->setScale(Vec2{-1, 1});
   scene.addTool(kTissue);

@@ -70,7 +70,8 @@ TEST_F(MakeoverLevel, OnlyRubsOnTheTargetFillTheBar) {
     EXPECT_EQ(scene.progressFrame->percentage(), 0);
 
     int moves = 0;
-    while (scene.stepNo == Step::ToolHeld && moves < 300) run.dragTo(finger + Vec2{++moves % 2 ? 3.0f : 0, 0});
+    while (scene.stepNo == Step::ToolHeld && moves < 300)
+      run.dragTo(finger + Vec2{++moves % 2 ? 3.0f : 0, 0});
     EXPECT_EQ(moves, rubs);
   }
 }
@@ -81,9 +82,11 @@ TEST_F(MakeoverLevel, LeavesHisFaceClean) {
   for (const char* slot : {"foam_", "Beard-Trimmer", "Beard-Razor", "face nask"})
     EXPECT_EQ(scene.boy->slotAlpha(slot), 0) << slot;
   for (int n : scene.pimples.pimpleSpots.numbers())
-    for (const std::string& slot : {format("PImple-%d", n), format("pimple-%d cream", n), format("Pimple Creamuse-%d", n)})
+    for (const std::string& slot :
+         {format("PImple-%d", n), format("pimple-%d cream", n), format("Pimple Creamuse-%d", n)})
       EXPECT_EQ(scene.boy->slotAlpha(slot), 0) << slot;
-  for (const Wash::Drop& drop : scene.wash.drops) EXPECT_TRUE(drop.sprite->idle() && drop.sprite->opacity() == 0);
+  for (const Wash::Drop& drop : scene.wash.drops)
+    EXPECT_TRUE(drop.sprite->idle() && drop.sprite->opacity() == 0);
   EXPECT_EQ(scene.boy->slotAlpha("Goggles"), 1);
 }
 

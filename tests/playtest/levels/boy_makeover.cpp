@@ -1,5 +1,6 @@
 // Plays level 8.
 #include "levels/boy_makeover/boy_make_over.h"
+#include "tests/playtest/any_of.h"
 #include "tests/playtest/player.h"
 
 namespace quillmere::playtest {
@@ -56,11 +57,12 @@ void expectGapFromLast(TraceView trace, std::string_view from, std::string_view 
 
 void expect(const TraceView& trace) {
   trace.expectGap("scene BoyMakeOverStory", "BMOV_1.mp3", 1);
-  trace.expectInOrder({"BMOV_2.mp3", "BMOV_3.mp3", "scene BoyMakeOver", "pop_up_open.mp3", "FaceSpray.mp3",
-                       "brushing_teeth.mp3", "scaler_Dentist.mp3", "ShavingFoam.mp3", "Trimmer_Vormi.mp3",
-                       "QUV_cut.mp3", "Pimple.mp3", "cream_squeezk.mp3", "BB_Cream.mp3", "cleaningSpray2.mp3",
-                       "EJQ_cotton_rub.mp3", "perfume_spray.mp3", "bubble_pop.mp3", "Claping.mp3", "cheer.mp3",
-                       "store LevelOpen_9 true"});
+  trace.expectInOrder(
+      {"BMOV_2.mp3",        "BMOV_3.mp3",         "scene BoyMakeOver",  "pop_up_open.mp3",
+       "FaceSpray.mp3",     "brushing_teeth.mp3", "scaler_Dentist.mp3", "ShavingFoam.mp3",
+       "Trimmer_Vormi.mp3", "QUV_cut.mp3",        "Pimple.mp3",         "cream_squeezk.mp3",
+       "BB_Cream.mp3",      "cleaningSpray2.mp3", "EJQ_cotton_rub.mp3", "perfume_spray.mp3",
+       "bubble_pop.mp3",    "Claping.mp3",        "cheer.mp3",          "store LevelOpen_9 true"});
 
   trace.expectCount("once scaler_Dentist.mp3", 8);
   trace.expectCount("QUV_cut.mp3", 2);
@@ -71,9 +73,11 @@ void expect(const TraceView& trace) {
 
   trace.expectGap("pop_up_open.mp3", "MacroTool_Come.mp3", 0.8);
   trace.expectGap("tool_return.mp3", "MacroTool_Come.mp3", 1.5);
-  expectGapFromLast(trace, "once scaler_Dentist.mp3", "woosh.mp3", 2.8 + 2.6);  // The pop-up closes, the panel rises.
+  expectGapFromLast(trace, "once scaler_Dentist.mp3", "woosh.mp3",
+                    2.8 + 2.6);  // The pop-up closes, the panel rises.
   expectGapFromLast(trace, "QUV_cut.mp3", "tool_return.mp3", 1);
-  expectGapFromLast(trace, "cream_squeezk.mp3", "woosh.mp3", 5.5 + 2.1);  // The cream soaks in, the page turns.
+  expectGapFromLast(trace, "cream_squeezk.mp3", "woosh.mp3",
+                    5.5 + 2.1);  // The cream soaks in, the page turns.
   trace.expectGap("bubble_pop.mp3", "store LevelOpen_9", 1.1);
 }
 
