@@ -2,6 +2,7 @@
 
 #include "app/leave.h"
 #include "levels/boy_makeover/story.h"
+#include "levels/cake/story.h"
 #include "levels/fairy/story.h"
 #include "levels/hidden_objects/story.h"
 #include "levels/lab/story.h"
@@ -17,6 +18,7 @@ void openLevel(int level) {
     case 3: return leaveFor<lab::Lab_cleaning_Story>();
     case 5: return leaveFor<rain_makeover::GirlMakeupStory>();
     case 8: return leaveFor<boy_makeover::BoyMakeOverStory>();
+    case 9: return leaveFor<cake::CakeMakingViewStoryStart>();
     default: return;
   }
 }

@@ -6,7 +6,7 @@ PARTICLES = {
     "QMFM_SaltParticleV4.plist": sprinkle("#ffffff", (-45, -135), 18, rate=45),
     "QMCM_SugarParticleV4.plist": sprinkle("#ffffff", (-18, -180), 26),
     "QMCM_VanillaParticleV4.plist": stream("#b9773c", (-55, -190), 10, rate=200),
-    "QMCM_FinalParticleV4.plist": stream("#ffe3a1", (50, -190), 28),
+    "QMCM_FinalParticleV4.plist": stream("#d9a26c", (55, -190), 30),
     "QMCM_SteamParticleV4.plist": steam(80, 130),
 
     # The scene gives this one the picture of the flower just placed.

@@ -1,0 +1,21 @@
+// The mixing bowl, and what each ingredient leaves in it.
+#pragma once
+
+#include "levels/cake/prop.h"
+
+namespace quillmere::cake {
+
+constexpr Vec2 kBowlHome{200, 400};
+
+struct MixingBowl : Prop {
+  void build(Node& scene);
+  // The ingredients can no longer be told apart: only the batter shows.
+  void blend();
+
+  Sprite* bowlPowder = nullptr;
+  Numbered<Sprite*, 3> bowlButters, bowlYolks;
+  Sprite* bowlMilk = nullptr;  // It becomes the batter.
+  Sprite* bowlVanilla = nullptr;
+};
+
+}  // namespace quillmere::cake
