@@ -3,7 +3,7 @@ from resources.emitters import *
 PARTICLES = {
     "Red_Drop.plist": drops("#f0435a", 75),
     # The story tints this cloud pink.
-    "LC_GreenDirt.plist": smoke("#a5dd6a", 62, 80),
+    "LC_GreenDirt.plist": smoke("#a5dd6a", 80, 110),
 
     "LV_Fire_Tool.plist": spray("#ffffff", (-85, -8), "puff", 18, rate=70),
     "LC_cleaningSpray.plist": spray("#d9b8ff", (105, 10)),

@@ -5,21 +5,22 @@ import random
 SHEET = "apparatus.svg"
 
 # The middle of each tool's drawing, and the scale and the turn with which it fits its button.
-ICON_FITS = {1: (76, 132, .41, 10), 2: (38, 100, .52, 22), 3: (88, 100, .48, 0), 4: (114, 62, .52, -22),
+ICON_FITS = {1: (76, 132, .41, 10), 2: (38, 100, .52, 22), 3: (88, 100, .48, 0), 4: (114, 70, .52, -18),
              5: (84, 70, .8, 0), 6: (70, 72, .76, 0), 7: (62, 98, .5, 8), 8: (76, 60, .68, 0)}
 
 # Width and height in place; how far its base lies below the top; the scale on the tray; and how far the story's
 # point lies from the play scene's, where it must not show.
-APPARATUS = {1: (116, 156, 148, .8, (0, 0)), 2: (90, 160, 95, 1.15, (2, -5)),
-             3: (100, 122, 114, 1, (0, 0)), 4: (76, 196, 188, .64, (0, 0))}
+APPARATUS = {1: (116, 172, 156, .8, (0, 0)), 2: (90, 172, 101, 1.15, (2, -5)),
+             3: (104, 132, 119, 1, (0, 0)), 4: (80, 216, 206, .78, (-4, -3))}
 ON_THE_STAND = 2
-HEIGHTS = {1: 146, 2: 94, 3: 113, 4: 185}
+HEIGHTS = {1: 146, 2: 94, 3: 113, 4: 149}
 
-# The story throws these onto the two pupils; the others land on the bench.
-SOOTY_BITS = {9, 10, 11, 12, 13}
-# The radius of the soot on each pupil, and where it sits in its picture so as to spare eyes and mouths.
-SOOT = {1: (22, 0, 0), 2: (16, -8, 16), 3: (21, 0, 0), 4: (19, -6, -16), 5: (25, 0, 0),
-        6: (21, 0, 0), 7: (15, 24, -2), 8: (21, 0, 0), 9: (23, 0, 0), 10: (22, 0, 0)}
+# What the story throws is splashes, but for these. Offsets keep the dirt on the pupils and off their eyes and mouths.
+SOOTY_BITS = {9: (22, 0, 0), 10: (19, -4, -18), 11: (18, -24, -16), 12: (16, 20, 2), 13: (19, -20, 14)}
+SPLASH_OFFSETS = {1: (0, 10)}
+# The radius and the offset of each patch of soot in the play scene.
+SOOT = {1: (22, 0, 0), 2: (16, -8, 16), 3: (19, 12, 12), 4: (19, -6, -16), 5: (25, 0, 0),
+        6: (21, 0, 0), 7: (15, 24, -2), 8: (18, -2, -8), 9: (23, 0, 0), 10: (22, 0, 0)}
 
 
 def around(dice, count, radius_of, squash=1):
@@ -42,8 +43,8 @@ def discs(circles):
     return "".join(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{r:.1f}"/>' for x, y, r in circles)
 
 
-def centred(name, width, height, body):
-    return name, width, height, f'<g transform="translate({width / 2} {height / 2})">{body}</g>'
+def centred(name, width, height, body, x=0, y=0):
+    return name, width, height, f'<g transform="translate({width / 2 + x} {height / 2 + y})">{body}</g>'
 
 
 def splash(dice):
@@ -57,10 +58,11 @@ def soot(dice, radius):
     haze, core = (blob(around(dice, 12, lambda i: radius * size * dice.uniform(*((1, 1.3) if i % 2 else (.7, .85))), .85))
                   for size in (1.1, .75))
     specks = discs((x, y, dice.uniform(1.2, 2.6)) for x, y in around(dice, 6, lambda i: radius * dice.uniform(1.2, 1.4), .85))
-    scribble = f'<path d="M-13 5L-6-8L-5 8L3-9L4 7L12-5" transform="rotate({dice.randint(-20, 30)}) scale({radius / 22})"/>'
+    smears = (f'<path d="M-17-5Q-4-12 13-9M-21 3Q0-4 21-1M-12 10Q2 5 16 8" '
+              f'transform="rotate({dice.randint(-40, 10)}) scale({radius / 21:.2f})"/>')
     return (f'<g fill="#4d4358"><path class="soft" d="{haze}" opacity=".45"/><path d="{haze}" opacity=".4"/>'
-            f'<path d="{core}" opacity=".55"/><g opacity=".75">{specks}</g></g>'
-            f'<g fill="none" stroke="#2f283a" stroke-width="2.4" opacity=".55">{scribble}</g>')
+            f'<path d="{core}" opacity=".35"/><g opacity=".75">{specks}</g></g>'
+            f'<g fill="none" stroke="#3a3146" stroke-width="5.5" opacity=".38">{smears}</g>')
 
 
 def foam(dice):
@@ -90,15 +92,21 @@ def apparatus():
                                  (f"Flask_use_{number}_A_Story.png", shadow + thing, -dx, -dy)):
             yield name, width, height, f'<g transform="translate({width / 2 + x} {base + y})">{body}</g>'
         yield centred(f"LC_Panal_Thumb_{number}.png", 110, 130,
-                      f'<g transform="translate(0 -3) scale({scale}) translate(0 {HEIGHTS[number] / 2})">{thing}</g>')
+                      f'<g transform="scale({scale}) translate(0 {HEIGHTS[number] / 2})">{thing}</g>', y=-3)
 
 
 def mess():
     dice = random.Random(3)
     for number in range(1, 15):
-        yield centred(f"LV_Tool4_Dirt_{number}.png", 84, 64, soot(dice, 19) if number in SOOTY_BITS else splash(dice))
+        name = f"LV_Tool4_Dirt_{number}.png"
+        if number in SOOTY_BITS:
+            radius, x, y = SOOTY_BITS[number]
+            yield centred(name, 110, 90, soot(dice, radius), x, y)
+        else:
+            x, y = SPLASH_OFFSETS.get(number, (0, 0))
+            yield centred(name, 86 + 2 * x, 64 + 2 * y, splash(dice), x, y)
     for number, (radius, x, y) in SOOT.items():
-        yield centred(f"LV_Tool6_Dirt_{number}.png", 96, 84, f'<g transform="translate({x} {y})">{soot(dice, radius)}</g>')
+        yield centred(f"LV_Tool6_Dirt_{number}.png", 100, 88, soot(dice, radius), x, y)
     for number in range(1, 8):
         yield centred(f"LV_Tool7_Dirt_{number}.png", 120, 84, foam(dice))
 
