@@ -85,11 +85,12 @@ def icons():
 def apparatus():
     for number, (width, height, base, scale, (dx, dy)) in APPARATUS.items():
         thing = f'<use href="#apparatus-{number}"/>'
-        shadow = "" if number == ON_THE_STAND else f'<ellipse class="shadow" cy="-2" rx="{width / 2}" ry="9"/>'
+        beneath = ('<use href="#gas-flame"/>' if number == ON_THE_STAND
+                   else f'<ellipse class="shadow" cy="-2" rx="{width / 2}" ry="9"/>')
         outline = f'<g opacity=".8"><g class="sticker"><g filter="url(#silhouette)">{thing}</g></g></g>'
-        for name, body, x, y in ((f"LC_Shadow_Use_{number}.png", shadow + thing, 0, 0),
+        for name, body, x, y in ((f"LC_Shadow_Use_{number}.png", beneath + thing, 0, 0),
                                  (f"LC_Shadow_Thumb_{number}.png", outline, 0, 0),
-                                 (f"Flask_use_{number}_A_Story.png", shadow + thing, -dx, -dy)):
+                                 (f"Flask_use_{number}_A_Story.png", beneath + thing, -dx, -dy)):
             yield name, width, height, f'<g transform="translate({width / 2 + x} {base + y})">{body}</g>'
         yield centred(f"LC_Panal_Thumb_{number}.png", 110, 130,
                       f'<g transform="scale({scale}) translate(0 {HEIGHTS[number] / 2})">{thing}</g>', y=-3)

@@ -1,6 +1,8 @@
 // A thing that the child puts away: a piece of litter, a shard, or an object on the tray or the desk.
 #pragma once
 
+#include <functional>
+
 #include "toolkit/play_scene.h"
 
 namespace quillmere::lab {

@@ -1,5 +1,8 @@
 // Plays level 3.
+#include <algorithm>
+
 #include "levels/lab/lab_cleaning.h"
+#include "tests/playtest/any_of.h"
 #include "tests/playtest/player.h"
 
 namespace quillmere::playtest {
@@ -7,19 +10,9 @@ namespace {
 
 using namespace lab;
 
-// The number of one of the things that pass the test, or 0; the seed decides which comes first.
-template <class Test>
-int anyNumber(int count, std::string_view what, Test test) {
-  const int start = choice(what, 0, count - 1);
-  for (int step = 0; step < count; ++step)
-    if (const int number = (start + step) % count + 1; test(number)) return number;
-  return 0;
-}
-
 template <int N>
 const Sprite* anyLeft(const Numbered<Movable, N>& things, std::string_view what) {
-  const int number = anyNumber(N, what, [&](int n) { return things[n].left(); });
-  return number ? things[number].sprite : nullptr;
+  return firstLeft(things) ? anyOf(things, what, std::mem_fn(&Movable::left)).sprite : nullptr;
 }
 
 Move grabAny(const Sprite* thing) { return thing ? grab(thing) : letGo(); }
@@ -29,8 +22,8 @@ Move pickTool(const Lab_Cleaning& scene) {
   if (!tool || !scene.busyAnchor->idle()) return letGo();
   if (tool == kDustbin && scene.pickedTool == kDustbin)
     return grabAny(anyLeft(scene.litter.floorPieces, "litter"));
-  const Sprite* icon = scene.panel.buttonIcons[tool];
-  return canSee(icon) && scene.panel.sideButtons[tool]->idle() ? grab(icon) : letGo();
+  const bool panelAtRest = std::ranges::all_of(scene.panel.sideButtons, &Node::idle);
+  return panelAtRest ? grab(scene.panel.buttonIcons[tool]) : letGo();
 }
 
 Move useTool(const Lab_Cleaning& scene) {
@@ -44,8 +37,10 @@ Move useTool(const Lab_Cleaning& scene) {
 }
 
 Move tidyDesk(const Desk& desk) {
-  const int object = anyNumber(desk.deskObjects.count, "desk", [&](int n) { return desk.usable(n); });
-  if (!object) return letGo();
+  constexpr Numbered<int, 5> kObjects{{1, 2, 3, 4, 5}};
+  const auto usable = [&](int object) { return desk.usable(object); };
+  if (!kObjects.find(usable)) return letGo();
+  const int object = anyOf(kObjects, "desk", usable);
   const Sprite* sprite = desk.deskObjects[object].sprite;
   return object <= Desk::kRack ? tap(sprite) : grab(sprite);
 }
