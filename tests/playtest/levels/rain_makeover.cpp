@@ -88,8 +88,8 @@ Move pickUp(const GirlMakeup& scene, Memory& memory) {
 
 Move carry(const GirlMakeup& scene) {
   switch (scene.stepNo) {
-    case Step::DryerHeld: return rub(Rect{620, 640, 70, 60});
-    case Step::CombHeld: return rub(scene.hair.hairTarget);
+    case Step::DryerHeld: return rub(scene.hair.hairTarget, Vec2{30, 60} - kNozzle);
+    case Step::CombHeld: return rub(scene.hair.hairTarget, {0, 70});
     case Step::TissueHeld: return rub(scene.face.closeUpDirt);
     case Step::SpoonHeld:
     case Step::ObjectHeld:
