@@ -1,5 +1,6 @@
 // Plays level 5.
 #include "levels/rain_makeover/girl_makeup.h"
+#include "tests/playtest/any_of.h"
 #include "tests/playtest/player.h"
 
 namespace quillmere::playtest {
@@ -13,15 +14,6 @@ struct Memory {
   double lastVideo = -10;
   int framesPainted = 0;
 };
-
-// One of the things that pass the test; the seed decides which comes first.
-template <int N>
-const Sprite* anyOf(const Numbered<Sprite*, N>& things, std::string_view what, bool (*test)(const Node*)) {
-  const int start = choice(what, 0, N - 1);
-  for (int step = 0; step < N; ++step)
-    if (const Sprite* thing = things[(start + step) % N + 1]; test(thing)) return thing;
-  throw Failure(format("no %s is left", std::string(what).c_str()));
-}
 
 bool isReady(const Node* node) { return node->opacity() == kReady; }
 
@@ -88,8 +80,8 @@ Move pickUp(const GirlMakeup& scene, Memory& memory) {
 
 Move carry(const GirlMakeup& scene) {
   switch (scene.stepNo) {
-    case Step::DryerHeld: return rub(scene.hair.hairTarget, Vec2{30, 60} - kNozzle);
-    case Step::CombHeld: return rub(scene.hair.hairTarget, {0, 70});
+    case Step::DryerHeld: return rub(scene.hair.hairTarget, Vec2{0, 25} - kNozzle);
+    case Step::CombHeld: return rub(scene.hair.hairTarget, {0, 25});
     case Step::TissueHeld: return rub(scene.face.closeUpDirt);
     case Step::SpoonHeld:
     case Step::ObjectHeld:
