@@ -7,6 +7,7 @@
 #include "levels/hidden_objects/story.h"
 #include "levels/lab/story.h"
 #include "levels/rain_makeover/story.h"
+#include "levels/surprise/story.h"
 
 namespace quillmere {
 
@@ -19,6 +20,7 @@ void openLevel(int level) {
     case 5: return leaveFor<rain_makeover::GirlMakeupStory>();
     case 8: return leaveFor<boy_makeover::BoyMakeOverStory>();
     case 9: return leaveFor<cake::CakeMakingViewStoryStart>();
+    case 10: return leaveFor<surprise::BoyCleaningandDec_Story>();
     default: return;
   }
 }
