@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/text.h"
 #include "engine/runtime.h"
 #include "engine/scene/input.h"
 #include "engine/scene/scene_runner.h"
@@ -22,6 +23,8 @@ class MainLoop {
   MainLoop(Engine& toDrive, Window& shownIn) : engine(toDrive), window(shownIn) {}
 
   void run() {
+    showFrame();
+    logDebug("first frame");
     while (!sceneRunner().ended()) {
       sceneRunner().animating() ? showFrame() : sleepUntilEvent();
       for (SDL_Event event; SDL_PollEvent(&event);) handle(event);

@@ -20,6 +20,8 @@ struct Options {
   int fps = 60;
   Size frame = {768, 1024};
   int banner = 0;
+  int laps = 1;        // How often the whole story is played.
+  bool draws = false;  // Has the real renderer even without shots, for whoever calls `draw`.
   std::string data, trace, shots;
   double shotEvery = 2, shotsFrom = 0, shotsUntil = std::numeric_limits<double>::infinity();
 

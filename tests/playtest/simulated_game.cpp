@@ -48,7 +48,8 @@ SimulatedGame::SimulatedGame(const Options& options)
       nextShot(options.shotsFrom),
       fileAccess(builtResources(),
                  options.data.empty() ? temporaryData.path() : std::filesystem::absolute(options.data)),
-      gl(options.shots.empty() ? nullptr : std::make_unique<OffscreenContext>(options.frame)),
+      gl(options.draws || !options.shots.empty() ? std::make_unique<OffscreenContext>(options.frame)
+                                                 : nullptr),
       drawing(gl ? makeGlesRenderer() : makeSilentRenderer()),
       speaker(&fileAccess),
       engine({*drawing, speaker, *this, fileAccess, options.seed, kStartTime + options.seed, options.frame}) {
@@ -56,7 +57,7 @@ SimulatedGame::SimulatedGame(const Options& options)
     traceFile.open(options.trace);
     if (!traceFile) throw Failure("cannot write " + options.trace);
   }
-  if (gl) std::filesystem::create_directories(options.shots);
+  if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
   bannerHeight = options.banner;
   try {
     launch();
@@ -96,7 +97,8 @@ void SimulatedGame::listen() {
 void SimulatedGame::record(std::string text) {
   // Line by line, so that the trace of a crash is whole.
   if (traceFile.is_open()) traceFile << format("%.3f ", clock) << text << std::endl;
-  log.push_back({clock, std::move(text)});
+  // Nothing asks about moves, and they would be most of the log.
+  if (!text.starts_with("touch move")) log.push_back({clock, std::move(text)});
 }
 
 // Answers as the desktop does, except that a video's reward is left to whoever gives the input.
@@ -118,6 +120,8 @@ void SimulatedGame::noteScene(Scene& scene) {
     justEnded = levelInPlay;
   } else {
     levelInPlay = LEVEL_NO;
+    // The whole story ends where it began, in level 1.
+    isFinished |= options.level == kAllLevels && lapsPlayed == options.laps;
   }
 }
 
@@ -131,7 +135,7 @@ void SimulatedGame::stepFrame() {
     throw Failure("the sound " + *speaker.missingFiles().begin() + " is missing");
   }
   if (sceneRunner().ended()) throw Failure("the game quit");
-  if (gl && clock >= nextShot - 1e-6 && clock <= options.shotsUntil + 1e-6) saveShot();
+  if (!options.shots.empty() && clock >= nextShot - 1e-6 && clock <= options.shotsUntil + 1e-6) saveShot();
   if (justEnded) endLevel();
 }
 
@@ -139,7 +143,8 @@ void SimulatedGame::endLevel() {
   for (const std::string& loop : speaker.soundingLoops()) {
     if (loop != kMusic) throw Failure("the loop " + loop + " still sounds after the level");
   }
-  isFinished = options.level != kAllLevels || justEnded == kLevelCount;
+  if (justEnded == kLevelCount) ++lapsPlayed;
+  isFinished = options.level != kAllLevels;
 }
 
 void SimulatedGame::saveShot() {

@@ -32,6 +32,7 @@ class SimulatedGame : private DesktopHostCalls {
 
   // Raises a Failure at a missing sound, and at a loop that outlasts its level.
   void stepFrame();
+  void draw() { engine.draw(); }
 
   // Points are on the screen, in design units. They are rounded to whole ones, as the trace holds them, and
   // kept within reach.
@@ -62,7 +63,8 @@ class SimulatedGame : private DesktopHostCalls {
 
   // The level that ended in the last frame, or 0.
   int levelJustEnded() const { return justEnded; }
-  // Whether the chosen level has ended, or the last of all.
+  int laps() const { return lapsPlayed; }
+  // Whether the chosen level has ended, or the whole story has come round to level 1 again.
   bool finished() const { return isFinished; }
   // Such as "in FluView at 12.3 s, level 6, seed 1".
   std::string whereabouts() const;
@@ -81,7 +83,7 @@ class SimulatedGame : private DesktopHostCalls {
   double clock = 0, nextShot;
   std::optional<double> longFrame;
   bool away = false, isFinished = false;
-  int scenesStarted = 0, videoRequests = 0, levelInPlay = 0, justEnded = 0;
+  int scenesStarted = 0, videoRequests = 0, levelInPlay = 0, justEnded = 0, lapsPlayed = 0;
   std::string sceneName = "no scene";
   std::map<int, Vec2> fingers;
   std::vector<Event> log;
