@@ -7,6 +7,7 @@
 #include "levels/flu/story.h"
 #include "levels/hidden_objects/story.h"
 #include "levels/lab/story.h"
+#include "levels/lunch/story.h"
 #include "levels/rain_makeover/story.h"
 #include "levels/surprise/story.h"
 
@@ -18,6 +19,7 @@ void openLevel(int level) {
     case 1: return leaveFor<fairy::FairyHuman_Story>();
     case 2: return leaveFor<hidden_objects::HiddenObject_Story>();
     case 3: return leaveFor<lab::Lab_cleaning_Story>();
+    case 4: return leaveFor<lunch::LunchView_Story>();
     case 5: return leaveFor<rain_makeover::GirlMakeupStory>();
     case 6: return leaveFor<flu::FluViewStory>();
     case 8: return leaveFor<boy_makeover::BoyMakeOverStory>();

@@ -16,7 +16,7 @@ PARTICLES = {
 
     "milk.plist": stream("#fffdf5", (2, -210)),
     "Cornflour.plist": sprinkle("#ffffff", (0, -150), 24),
-    **{f"MS_Item_{n}_particle.plist": sprinkle(colour, (10, -170), 28, "chunk", rate=26) for n, colour in FLAVOURS.items()},
+    **{f"MS_Item_{n}_particle.plist": sprinkle("#ffffff", (6, -210), 44, f"fruit_{n}", rate=14, spin=120) for n in FLAVOURS},
     **{f"ShakeParticle_{n}.plist": stream(colour, (0, -140), 22) for n, colour in FLAVOURS.items()},
 
     # The scene squashes this one to 0.16 of its height, so its way and its texture are stretched to match.

@@ -1,0 +1,51 @@
+// The menu card: the child colours it, patterns it and puts stickers on it, and it then stands on the table.
+#pragma once
+
+#include "levels/lunch/thumb_strip.h"
+#include "toolkit/play_scene.h"
+#include "toolkit/saved_picture.h"
+#include "toolkit/watch_popup.h"
+
+namespace quillmere::lunch {
+
+class LunchView;
+
+enum Category { kNoCategory, kColour, kPattern, kSticker };
+
+class MenuCard : public Activity<LunchView> {
+ public:
+  using Activity::Activity;
+
+  void buildTableCard();
+  void buildPopUp();
+  void bringInTableCard();
+  void tapTableCard();
+  void open();
+  void tap();
+
+  Sprite* tableCard = nullptr;
+  Sprite* cardBack = nullptr;
+  Sprite* cardPattern = nullptr;
+  Numbered<Sprite*, 3> categoryIcons;
+  Category openCategory = kNoCategory;
+  ThumbStrip* thumbs = nullptr;
+  Sprite* menuDoneButton = nullptr;
+  WatchPopup* adPopup = nullptr;
+
+ private:
+  void chooseCategory(Category category);
+  void chooseItem(int item);
+  void flyToCard(const std::string& picture, Vec2 from);
+  void BookChange(int item);
+  void PatternChange(int item);
+  void finish();
+  void Visit();
+  void close();
+
+  Layer* menuPopup = nullptr;
+  Node* largeCard = nullptr;  // Its shadow and its three layers.
+  Sprite* cardTop = nullptr;
+  SavedPicture cardSnapshot;
+};
+
+}  // namespace quillmere::lunch

@@ -1,0 +1,34 @@
+#include "levels/lunch/motions.h"
+
+#include "engine/nodes/particle_system.h"
+#include "toolkit/shapes.h"
+
+namespace quillmere::lunch {
+
+void slideTogether(const std::vector<Node*>& nodes, Vec2 offset, float wait) {
+  for (Node* node : nodes)
+    node->run(delay(wait), node == nodes.front() ? slideWithSound(offset) : slideBy(offset));
+}
+
+Action popOpen() { return spawn(sound("open_the_popup.mp3"), scaleTo(0.5f, 1)); }
+
+Action popShut() { return spawn(sound("pop_up_close.mp3"), scaleTo(0.5f, 0)); }
+
+Action shrinkWithPopUp() { return spawn(scaleTo(0.5f, 0), moveTo(0.5f, kScreenCentre)); }
+
+Action vanish(Node* node) {
+  return [node] { node->removeFromParent(); };
+}
+
+ParticleSystem* emitFor(Node& parent, const std::string& file, Vec2 position, float seconds, int z) {
+  ParticleSystem* particles = parent.addParticles(file, position, {.z = z});
+  particles->setDuration(kEndless);
+  particles->run(delay(seconds), vanish(particles));
+  return particles;
+}
+
+Action spinIn() { return spawn(scaleTo(0.5f, 1), rotateBy(0.5f, -360)); }
+
+Action spinOut() { return spawn(scaleTo(0.5f, 0), rotateBy(0.5f, 360)); }
+
+}  // namespace quillmere::lunch
