@@ -37,7 +37,7 @@ def icing(side, line, top, hem):
     return (f'<path class="round" fill="{side}" stroke="{line}" d="M{-RADIUS_X} {TOP_Y}{hem}V{TOP_Y}'
             f'A{RADIUS_X} {RADIUS_Y} 0 0 0 {-RADIUS_X} {TOP_Y}Z"/>'
             f'<ellipse cy="{TOP_Y - 1}" rx="{RADIUS_X - 6}" ry="{RADIUS_Y - 5}" fill="{top}"/>'
-            '<path class="shine" style="stroke-width:5" d="M-124-34Q-104-14-62-8M-46-6h8"/>')
+            '<path class="shine" style="stroke-width:5" d="M-124-36Q-104-20-66-14M-50-12l8 .6"/>')
 
 
 def drips(depths, between=16):
@@ -161,11 +161,11 @@ def painted(thing, *paints):
 
 
 def cherries():
-    return "".join(put("dollop", x, y, "cream", 1.3) + put("cherry", x, y - 12, scale=1.1) for x, y in ((0, -54), (-76, -38), (76, -38)))
+    return "".join(put("dollop", x, y, "cream", "1.6 1.1") + put("cherry", x, y - 9, scale=1.1) for x, y in ((0, -54), (-76, -38), (76, -38)))
 
 
 def berries():
-    return around(14, painted("blueberry"), 0.8) + "".join(
+    return around(16, painted("blueberry"), 0.78) + "".join(
         put("star-pick", x, y, paint, scale, turn)
         for x, y, paint, scale, turn in ((-40, -46, "pink", 0.95, -16), (40, -46, "blue", 0.95, 16), (0, -40, "sun", 1.3, 0)))
 
@@ -177,7 +177,7 @@ TOPPINGS = [
     (around(5, painted("candle", "pink", "blue", "mint", "lilac", "orange"), 0.62),
      put("candle", -25, 36, "blue", 0.8) + put("candle", 0, 38, "pink", 0.95) + put("candle", 25, 36, "mint", 0.8)),
     (around(8, painted("orange-slice") + painted("kiwi-slice")), put("orange-slice", -12, 12, scale=1.2) + put("kiwi-slice", 14, 34, scale=1.2)),
-    (cherries(), put("cherry", -17, 26, scale=1.2, turn=8) + put("cherry", 19, 30, scale=1.2, turn=-32)),
+    (cherries(), put("cherry", -22, 27, scale=1.1, turn=10) + put("cherry", 25, 28, scale=1.15, turn=-36)),
     (around(8, painted("sweetheart", "pink", "red"), 0.72, ("sweetheart", "red"), 0.95),
      put("sweetheart", -8, 14, "red", 1.35, -12) + put("sweetheart", 15, 36, "pink", 1.1, 14)),
     (around(7, painted("macaron", "pink", "mint", "lemon", "lilac", "blue", "orange", "lime"), middle=("macaron", "rose")),
@@ -204,7 +204,7 @@ def decorations():
         yield f"QMCM_PanelUse_1_{number}.png", 320, 240, moved(cream(), 160, 125)
         yield f"QMCM_PanelThumb_1_{number}.png", *tile(moved(f'<use href="#sponge-cake"/>{cream()}', 0, -3, "0.29 0.34"))
     for number, (on_cake, close_up) in enumerate(TOPPINGS, 1):
-        yield f"QMCM_PanelUse_2_{number}.png", 300, 240, moved(on_cake, 150, 165)
+        yield f"QMCM_PanelUse_2_{number}.png", 300, 260, moved(on_cake, 150, 175)
         yield f"QMCM_PanelThumb_2_{number}.png", *tile(close_up)
 
 
@@ -227,7 +227,7 @@ def roses():
         head = f'<use href="bouquet.svg#rose-{number}"/>'
         leaves = "".join(f'<use href="bouquet.svg#rose-leaf" transform="rotate({turn}) translate(0 -20)"/>' for turn in (150, -150))
         yield f"QMCM_flower_use_0{number}.png", 120, 156, moved(leaves + head, 60 + x, 78 + y)
-        yield f"QMCM_flower_shadow_0{number}.png", 120, 156, moved(f'<g class="sticker"><g class="faded">{head}</g></g>', 60 + x, 78 + y, 0.96)
+        yield f"QMCM_flower_shadow_0{number}.png", 120, 156, moved(f'<g class="sticker"><g filter="url(#vacant)">{head}</g></g>', 60 + x, 78 + y, 0.96)
         yield f"QMCM_flower_thumb_0{number}.png", 116, 116, moved(f'<use href="bouquet.svg#stalk"/>{head}', 58, 42, 0.75)
 
 

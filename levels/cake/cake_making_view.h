@@ -46,6 +46,7 @@ class CakeMakingView : public Screen<CakeMakingView, PlayScene> {
 
   Step stepNo = Step::Busy;
   Sprite* dropTarget = nullptr;  // Never seen.
+  ParticleSystem* endParticle = nullptr;
   Sprite* sceneNextButton = nullptr;
 
   MixingBowl bowl;
@@ -62,7 +63,6 @@ class CakeMakingView : public Screen<CakeMakingView, PlayScene> {
   void tapNext();
 
   Sprite* whiteFlash = nullptr;
-  ParticleSystem* endParticle = nullptr;
   PraiseRotation praise;
   ToolBursts bursts{*this, {}, [this] { praise.Appriciation_Sound(*busyAnchor); }};
 };

@@ -1,20 +1,12 @@
 // Plays level 9.
 #include "levels/cake/cake_making_view.h"
+#include "tests/playtest/any_of.h"
 #include "tests/playtest/player.h"
 
 namespace quillmere::playtest {
 namespace {
 
 using namespace cake;
-
-// The first that can be seen, counting from where the seed says.
-template <int N>
-const Sprite* anyLeft(const Numbered<Sprite*, N>& things, std::string_view what) {
-  const int start = choice(what, 0, N - 1);
-  for (int step = 0; step < N; ++step)
-    if (const Sprite* thing = things[(start + step) % N + 1]; canSee(thing)) return thing;
-  return nullptr;
-}
 
 // The cream is always one that takes a video to unlock.
 int wantedItem(int category) {
@@ -44,7 +36,7 @@ Move play(const CakeMakingView& scene, Video& video) {
   if (scene.decoration.watchPopup->isOpen()) video.over = now() + 1.5;
   switch (scene.stepNo) {
     case Step::PickTool: return grab(scene.carrying.tool());
-    case Step::PickEgg: return grab(anyLeft(scene.eggs.plateEggs, "egg"));
+    case Step::PickEgg: return grab(anyOf(scene.eggs.plateEggs, "egg", canSee));
     case Step::PickGrinder: return grab(scene.grinder.grinderThumb);
     case Step::ToolHeld: return carryTo(scene.dropTarget, {0, -60});
     case Step::EggHeld:
@@ -58,9 +50,9 @@ Move play(const CakeMakingView& scene, Video& video) {
     case Step::Decorate:
       return scene.decoration.watchPopup->isOpen() || now() > video.over ? decorate(scene.decoration)
                                                                          : letGo();
-    case Step::PickFlower: return grab(anyLeft(scene.bouquet.flowerThumbs, "flower"));
+    case Step::PickFlower: return grab(anyOf(scene.bouquet.flowerThumbs, "flower", canSee));
     case Step::FlowerHeld: return carryTo(scene.bouquet.outline());
-    case Step::TapNext: return tap(scene.sceneNextButton);
+    case Step::TapNext: return scene.endParticle->emitting() ? letGo() : tap(scene.sceneNextButton);
     case Step::Busy: break;
   }
   return wait();
