@@ -62,13 +62,13 @@ def level(drop):
     return f"v{drop}A{RADIUS_X} {RADIUS_Y} 0 0 0 {RADIUS_X} {TOP_Y + drop}"
 
 
-def along(count, drop):
+def along(count, drop, span=1):
     """Points across the side, the outer ones first so that the middle ones lie on top."""
-    return sorted((front((n + 0.5) / count, drop) for n in range(count)), key=lambda point: point[1])
+    return sorted((front(0.5 + span * ((n + 0.5) / count - 0.5), drop) for n in range(count)), key=lambda point: point[1])
 
 
 def pearls(count, drop, paint, radius=7):
-    return "".join(f'<circle class="{paint}" stroke-width="1.6" cx="{x:.1f}" cy="{y:.1f}" r="{radius}"/>' for x, y in along(count, drop))
+    return "".join(f'<circle class="{paint}" stroke-width="1.6" cx="{x:.1f}" cy="{y:.1f}" r="{radius}"/>' for x, y in along(count, drop, 0.9))
 
 
 def piping(count, paint, scale):
@@ -94,8 +94,8 @@ def lemon():
 
 
 def mint():
-    chips = "".join(f'<path d="M{x:.0f} {y:.0f}l7-3l2 7l-7 2Z" fill="#5e3119" stroke="#5e3119" stroke-width="2"/>'
-                    for x, y in along(7, 24) + along(8, 48) + along(7, 70))
+    chips = "".join(f'<path d="M-4-2L4-4L2 4L-2 3Z" fill="#5e3119" stroke="#5e3119" transform="translate({xy(point)}) rotate({n * 67})"/>'
+                    for n, point in enumerate(along(7, 20, 0.85) + along(6, 42, 0.75) + along(7, 64, 0.85)))
     return (icing("#9fe8c2", "#2f9668", "#c9f7de", level(HEIGHT)) + chips
             + "".join(put("dollop", x, y, "cocoa", 0.72) for x, y in along(13, HEIGHT + 2)))
 
@@ -111,24 +111,26 @@ def blueberry():
 
 
 def caramel():
-    return (icing("#fff3dc", "#cfa468", "#fffaf0", level(HEIGHT)) + icing("#f0a23c", "#ab6a25", "#f9bf66", drips([40, 74, 48, 64, 80, 42, 68, 50], 14))
+    return (icing("#fff3dc", "#cfa468", "#fffaf0", level(HEIGHT))
+            + icing("#f0a23c", "#ab6a25", "#f9bf66", drips([40, 74, 48, 64, 80, 42, 68, 50], 14))
             + '<path d="M-108-62L-92-28L-70-76L-50-18L-24-84L0-14L24-84L50-18L70-76L92-28L108-62" fill="none" stroke="#c9772a" stroke-width="4"/>')
 
 
 def rainbow():
     bands = [("#b891f5", "#7a4fd0"), ("#7fccf7", "#3d8cc9"), ("#93e08a", "#3f9e52"), ("#ffe36e", "#c99a16"), ("#ffb266", "#d1792a"), ("#ff8494", "#c93a54")]
-    return "".join(icing(side, line, "#fff6f8", scallops(10, 90 - 16 * n, 14)) for n, (side, line) in enumerate(bands))
+    return "".join(icing(side, line, "#fff6f8", scallops(10, 96 - 17 * n, 14)) for n, (side, line) in enumerate(bands))
 
 
 def starry_sky():
-    stars = "".join(put("star", x, y, "lemon flat", scale) for count, drop, scale in ((6, 30, 1.15), (5, 58, 0.8)) for x, y in along(count, drop))
+    stars = "".join(put("star", x, y, "lemon flat", scale) for count, drop, scale in ((6, 30, 1.2), (5, 58, 0.85))
+                    for x, y in along(count, drop, 0.8))
     clouds = "".join(f'<circle cx="{x:.1f}" cy="{y - n % 2 * 5:.1f}" r="{12 + n % 2 * 3}" class="white" stroke-width="1.8"/>'
                      for n, (x, y) in enumerate(along(15, HEIGHT - 6)))
     return icing("#7cc4f5", "#2f79b8", "#b8e4ff", level(HEIGHT)) + stars + clouds
 
 
 def raspberry_jam():
-    hearts = "".join(put("heart", x, y, "red flat", 1.1) for x, y in along(7, 70))
+    hearts = "".join(put("heart", x, y, "red flat", 1.1) for x, y in along(7, 70, 0.8))
     return (icing("#fffaf4", "#d9a8a0", "#fff", level(HEIGHT)) + icing("#e8385a", "#a31f3c", "#fa5c78", drips([36, 46, 34, 48, 36, 44, 34]))
             + hearts + piping(12, "white", 0.85))
 
