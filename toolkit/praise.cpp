@@ -60,10 +60,14 @@ ParticleSystem* addEndParticle(Node& scene, int z) {
   return particle;
 }
 
-void ViewComplete(ParticleSystem& endParticle, coin_panal& controls) {
+void celebrate(ParticleSystem& endParticle) {
   endParticle.restart();
   playSound("YIQ_Full_Screen.mp3");
   playSound("cheer.mp3");
+}
+
+void ViewComplete(ParticleSystem& endParticle, coin_panal& controls) {
+  celebrate(endParticle);
   controls.Enter_Next_Btn();
 }
 

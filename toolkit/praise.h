@@ -50,7 +50,9 @@ void ToolEnd(Node& scene, Vec2 position, float scale = 1);
 
 // A stopped two-second burst over the whole screen, for `ViewComplete`.
 ParticleSystem* addEndParticle(Node& scene, int z = 100);
-// The level's finish: the burst, a fanfare and a cheer, and the way to the next level.
+// That burst, with a fanfare and a cheer.
+void celebrate(ParticleSystem& endParticle);
+// The level's finish: the celebration, and the way to the next level.
 void ViewComplete(ParticleSystem& endParticle, coin_panal& controls);
 
 }  // namespace quillmere
