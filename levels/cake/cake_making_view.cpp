@@ -105,9 +105,7 @@ void CakeMakingView::plateBehindFlash() {
 }
 
 void CakeMakingView::ViewComplete() {
-  endParticle->restart();
-  playSound("YIQ_Full_Screen.mp3");
-  playSound("cheer.mp3");
+  celebrate(*endParticle);
   sceneNextButton->setPosition({150, 970});
   stepNo = Step::TapNext;
 }
@@ -137,8 +135,7 @@ void CakeMakingView::takeUp(Sprite* held, Sprite* atRest, Vec2 home) {
 
 void CakeMakingView::putBack(Sprite* held, Sprite* atRest, std::function<void()> onHome) {
   stepNo = Step::Busy;
-  held->run(
-      flyHome(), hide(), [atRest] { atRest->setVisible(true); }, std::move(onHome));
+  tool_touch_end_method(held, atRest, std::move(onHome));
 }
 
 bool CakeMakingView::carryTo(const Node* target, Sprite* held, float lift) {
