@@ -1,11 +1,13 @@
 """The skeletons of the sick friend's bedroom."""
-from cast.grown_up import ARMS_DOWN, BLINK, act, breathe, brows, hang, pinned
+from cast.grown_up import ARMS_DOWN, BLINK, act, breathe, brows, hang, pinned, syllables
 from cast.vuvo import VUVO, calling
-from cast.zuvu import BEAM, HEALTHY, KEEP_STILL, NOSE, PHONE, SICK, SPEAK, ZUVU, lips
+from cast.zuvu import BEAM, HEALTHY, KEEP_STILL, NOSE, PHONE, SICK, ZUVU, lips
 from resources.skeletons import *
 
 # Which mouth he has while he is silent is the story's choice: it shows one of these two slots.
 SILENT = show("Lips Sad", "frown") + show("Lips Normal", "smile") + show("Lips Happy", None)
+# He is too poorly to grin as he talks.
+CROAK = lips(*syllables("oh", "smile", "wail", "oh", "ah", "smile", count=24))
 # Timed to the cough that is heard 1 s into the story.
 COUGH = (move("head", y=keys((0.25, 0), (0.28, 4), (0.33, 0), (0.36, 4), (0.41, 0), (0.44, 3), (0.5, 0)))
          + show("lids", (0, None), (0.25, "shut"), (0.5, None))
@@ -17,7 +19,7 @@ BOY_ON_THE_PHONE = ZUVU.skeleton(
     origin=pinned(NOSE, (542, 371), node=(570, -295), zoom=2.5 * 0.57),
     animations={"Normal": act(4, SICK, hang("right"), breathe(0.35), COUGH, SILENT),
                 "leasing": act(3.4, SICK, PHONE, hang("left"), breathe(0.35), BLINK, SILENT),
-                "Hand_ani_Talk": act(3, SICK, PHONE, hang("left"), breathe(0.35), BLINK, SPEAK)})
+                "Hand_ani_Talk": act(3, SICK, PHONE, hang("left"), breathe(0.35), BLINK, CROAK)})
 
 RUNNY_NOSE = {"Nose_Dust_1": "zuvu_drip_1", "Nose_Dust_2": "zuvu_drip_2"}
 IN_THE_NOSE = {**{f"Red_Dots_{n}": f"zuvu_dot_{n}" for n in range(1, 6)},
