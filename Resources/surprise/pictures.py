@@ -38,7 +38,7 @@ class Table(NamedTuple):
 
 
 DINING_TABLE = Table(374, 133, 132, 14)
-SAMPLE_TABLE = Table(88, 34, 84, 4)
+SAMPLE_TABLE = Table(90, 34, 62, 4)
 
 
 def xy(x, y):
@@ -101,7 +101,7 @@ def pompoms(table):
 
 # Each cover's outline and trimming; its cloth is a pattern of the sheet.
 COVERS = {1: ("#c2455a", lace), 2: ("#cf5f92", bows), 3: ("#343c86", stars), 4: ("#3d9d6e", garland),
-          5: ("#cf9626", bunting), 6: ("#8560c9", roses), 7: ("#a37cc9", pompoms)}
+          5: ("#e08f1a", bunting), 6: ("#8560c9", roses), 7: ("#a37cc9", pompoms)}
 
 
 def cover(number, table):
@@ -111,13 +111,17 @@ def cover(number, table):
     folds = "".join(f"M{xy(x, y + 14)}l-9 {table.drop - 12}l9-2l7 2Z" for x, y in table.marks(table.folds)[1:-1])
     # The top is drawn round and then laid flat, so that its pattern is foreshortened.
     top = table._replace(half_depth=table.half_depth * 2).edge(turns=2)
-    return (f'<path d="{skirt}" {cloth}/><path d="{skirt}" fill="url(#hang)" stroke="{line}"/>'
-            f'<path class="shade" d="{folds}"/>{trimming(table)}<path d="{top}Z" {cloth} transform="scale(1 .5)"/>'
+    return (f'<path d="{skirt}" {cloth}/><path d="{skirt}" fill="{line}" fill-opacity=".16" stroke="{line}"/>'
+            f'<path d="{folds}" fill="{line}" opacity=".25"/>{trimming(table)}<path d="{top}Z" {cloth} transform="scale(1 .5)"/>'
             f'<path d="{table.edge(turns=2)}Z" fill="url(#sheen)" stroke="{line}"/>')
 
 
 LAID_FOR_TWO = ('<use href="#candlestick" x="-112" y="-34"/><use href="#candlestick" x="-76" y="-44"/>'
                 '<use href="#place-setting" x="-190" y="56"/><use href="#place-setting" x="226" y="48"/>')
+
+
+def sample(number):
+    return '<use href="#sample-legs"/>' + cover(number, SAMPLE_TABLE)
 
 
 def pair(number):
@@ -136,11 +140,11 @@ def pictures():
 
     tile = '<use href="#item-tile" x="48" y="48"/>'
     for number in COVERS:
-        yield f"Cover_Use_{number}_bdcvjexo.png", 768, 480, placed(383, 135, 1, cover(number, DINING_TABLE) + LAID_FOR_TWO)
-        yield f"Cover_Thumb_{number}_bdcvjexo.png", 96, 98, tile + placed(48, 27, .42, cover(number, SAMPLE_TABLE))
+        yield f"Cover_Use_{number}_bdcvjexo.png", 790, 540, placed(394, 165, 1, cover(number, DINING_TABLE) + LAID_FOR_TWO)
+        yield f"Cover_Thumb_{number}_bdcvjexo.png", 96, 98, tile + placed(48, 25, .42, sample(number))
         yield f"Glass_Use_{number}_bdcvjexo.png", 170, 184, placed(85, 92, 1, pair(number))
         yield f"Glass_Thumb_{number}_bdcvjexo.png", 96, 98, tile + placed(48, 86, .54, f'<use href="#glass-{number}"/>')
 
     button = '<use href="../shared/controls.svg#tile" x="61" y="57"/>'
-    yield "Cover_Thumb_bdcvjexo_1.png", 122, 116, button + placed(61, 34, .45, cover(2, SAMPLE_TABLE))
+    yield "Cover_Thumb_bdcvjexo_1.png", 122, 116, button + placed(61, 32, .45, sample(2))
     yield "Cover_Thumb_bdcvjexo_2.png", 122, 116, button + placed(61, 54, .52, pair(1))

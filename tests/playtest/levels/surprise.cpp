@@ -1,5 +1,6 @@
 // Plays level 10.
 #include "levels/surprise/cleaning_decoration_view.h"
+#include "tests/playtest/any_of.h"
 #include "tests/playtest/player.h"
 
 namespace quillmere::playtest {
@@ -12,21 +13,15 @@ struct Memory {
   double patientUntil = 0;  // A video's reward takes a moment.
 };
 
-// One of the numbers from 1 to `count` that pass the test; the seed decides which comes first.
-int anyNumber(std::string_view what, int count, const std::function<bool(int)>& test) {
-  const int start = choice(what, 0, count - 1);
-  for (int step = 0; step < count; ++step)
-    if (const int number = (start + step) % count + 1; test(number)) return number;
-  throw Failure(format("no %s is left", std::string(what).c_str()));
-}
+constexpr Numbered<int, 2> kBothSides{{1, 2}};
 
 Move useTool(const View& scene) {
   const auto& targets = scene.hitTargets;
+  const auto smeared = [&](int side) { return !scene.towel.isClean(side); };
+  const auto red = [&](int side) { return !scene.eyeDrops.dosed[side]; };
   switch (scene.stepNo) {
-    case Step::Towel:
-      return rub(targets[anyNumber("smear", 2, [&](int n) { return !scene.towel.isClean(n); })]);
-    case Step::EyeDropper:
-      return carryTo(targets[anyNumber("eye", 2, [&](int n) { return !scene.eyeDrops.dosed[n]; })]);
+    case Step::Towel: return rub(targets[anyOf(kBothSides, "smear", smeared)]);
+    case Step::EyeDropper: return carryTo(targets[anyOf(kBothSides, "eye", red)]);
     default: return carryTo(targets[1]);
   }
 }
@@ -47,7 +42,6 @@ Move decorate(const Decoration& table) {
 }
 
 Move pickUp(const View& scene) {
-  const auto& flowers = scene.vase.flowerThumbs;
   switch (scene.stepNo) {
     case Step::Towel:
     case Step::Screwdriver:
@@ -61,8 +55,7 @@ Move pickUp(const View& scene) {
     case Step::PickGogglesOffTable: return grab(scene.goggles.gogglesSprite);
     case Step::TapCake: return tap(scene.cake.cakeSprite);
     case Step::TapVase: return tap(scene.hintHand);
-    case Step::PickFlower:
-      return grab(flowers[anyNumber("flower", 4, [&](int n) { return canSee(flowers[n]); })]);
+    case Step::PickFlower: return grab(anyOf(scene.vase.flowerThumbs, "flower", canSee));
     case Step::Decorate: return decorate(scene.decoration);
     default: return letGo();
   }
