@@ -68,7 +68,7 @@ TEST_F(SurpriseLevel, OneCleanCheekDoesNotEndTheTowel) {
 TEST_F(SurpriseLevel, TheScrewdriverFollowsTheFirstFingerThatGetsIt) {
   playUntil(Step::Screwdriver);
   run->wait(0.7);
-  while (!scene->iconTool.toolHeld) {
+  for (int tries = 0; tries < 100 && !scene->iconTool.toolHeld; ++tries) {
     run->lift();
     run->press(tool());
   }
