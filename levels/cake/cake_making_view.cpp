@@ -135,7 +135,9 @@ void CakeMakingView::takeUp(Sprite* held, Sprite* atRest, Vec2 home) {
 
 void CakeMakingView::putBack(Sprite* held, Sprite* atRest, std::function<void()> onHome) {
   stepNo = Step::Busy;
-  tool_touch_end_method(held, atRest, std::move(onHome));
+  tool_touch_end_method(held, atRest);
+  // The next hint starts from what is at rest, so that has to be showing again first.
+  atRest->run(delay(0.5f), std::move(onHome));
 }
 
 bool CakeMakingView::carryTo(const Node* target, Sprite* held, float lift) {

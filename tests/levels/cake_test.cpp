@@ -5,7 +5,7 @@
 
 #include "levels/cake/cake_making_view.h"
 #include "levels/cake/story.h"
-#include "tests/playtest/player.h"
+#include "tests/playtest/any_of.h"
 #include "tests/playtest/playthrough.h"
 
 namespace quillmere::cake {
@@ -76,7 +76,9 @@ TEST_F(CakeLevel, WhatIsLetGoShortOfItsTargetGoesHomeAndIsOfferedAgain) {
     EXPECT_TRUE(canSee(run->scene<CakeMakingView>()->hintHand));
   };
   letGo(playUntil(Step::PickTool).carrying.tool(), Step::PickTool);
-  letGo(playUntil(Step::PickEgg).eggs.plateEggs[2], Step::PickEgg);
+  // The last egg: while it is in the hand, the hint has none on the plate to start from.
+  run->playUntil([this] { return run->trace().count("egg_crack.mp3") == 2; });
+  letGo(playtest::anyOf(playUntil(Step::PickEgg).eggs.plateEggs, "egg", canSee), Step::PickEgg);
   letGo(playUntil(Step::PickGrinder).grinder.grinderThumb, Step::PickGrinder);
   letGo(playUntil(Step::PickTool).bowl.sprite, Step::PickTool);
   letGo(playUntil(Step::PickFlower).bouquet.flowerThumbs[3], Step::PickFlower);
