@@ -3,6 +3,7 @@
 #include "app/leave.h"
 #include "levels/boy_makeover/story.h"
 #include "levels/cake/story.h"
+#include "levels/cooking/story.h"
 #include "levels/fairy/story.h"
 #include "levels/flu/story.h"
 #include "levels/hidden_objects/story.h"
@@ -22,6 +23,7 @@ void openLevel(int level) {
     case 4: return leaveFor<lunch::LunchView_Story>();
     case 5: return leaveFor<rain_makeover::GirlMakeupStory>();
     case 6: return leaveFor<flu::FluViewStory>();
+    case 7: return leaveFor<cooking::Food_View_Story>();
     case 8: return leaveFor<boy_makeover::BoyMakeOverStory>();
     case 9: return leaveFor<cake::CakeMakingViewStoryStart>();
     case 10: return leaveFor<surprise::BoyCleaningandDec_Story>();

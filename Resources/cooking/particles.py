@@ -8,8 +8,8 @@ PARTICLES = {
     "FMV_oil_bubble_v4.plist": bubbles("#ffe9a8", (28, 8), 16, 35, duration=0.9, rate=24),
 
     # The scenes turn these upright inside their tilted vessels.
-    "FMV_mixture_v4.plist": stream("#f7a04a", (60, -220), 24),
-    "FMV_milk_v4.plist": stream("#fffdf5", (45, -230)),
-    "FMV_sugar_v4.plist": sprinkle("#ffffff", (-40, -200), 24),
-    "FMV_juice_v4.plist": stream("#ff9db5", (8, -110), 20),
+    "FMV_mixture_v4.plist": stream("#f7a04a", (2, -220), 24),
+    "FMV_milk_v4.plist": stream("#fffdf5", (55, -300)),
+    "FMV_sugar_v4.plist": sprinkle("#ffffff", (-40, -165), 24),
+    "FMV_juice_v4.plist": stream("#ff9db5", (44, -160), 20),
 }

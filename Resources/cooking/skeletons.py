@@ -21,6 +21,8 @@ MOM = MOTHER.skeleton("Quill_mere_story_animation", scale=1.15, density=0.8, ext
 
 GIRL_ON_THE_PHONE = VUVO.skeleton("Fairy_story_view", outfit="girl", scale=0.95, origin=(22, 0), extra=NOT_WORN,
                                   animations=calling(2))
-COOK = VUVO.skeleton("Fairy_cooking_view", outfit="girl", extra=NOT_WORN, animations={"Normal": "stand", "Walk": "walk"})
+# Any larger, and her hair would show while she waits beside the screen.
+COOK = VUVO.skeleton("Fairy_cooking_view", outfit="girl", scale=0.88, extra=NOT_WORN,
+                     animations={"Normal": "stand", "Walk": "walk"})
 
 SKELETONS = [MOM, GIRL_ON_THE_PHONE, COOK]
