@@ -14,10 +14,10 @@ PARTICLES = {
     "newParticles_4.plist": burst("bubble", size=46, growth=0.9),
     "shoes_particle.plist": burst("star", size=36, rate=80, swirl=260),
 
-    "milk.plist": stream("#fffdf5", (2, -210)),
-    "Cornflour.plist": sprinkle("#ffffff", (0, -150), 24),
+    "milk.plist": stream("#fffdf5", (2, -190)),
+    "Cornflour.plist": sprinkle("#ffffff", (0, -150), 30, "sugar", rate=30, spin=120),
     **{f"MS_Item_{n}_particle.plist": sprinkle("#ffffff", (6, -210), 44, f"fruit_{n}", rate=14, spin=120) for n in FLAVOURS},
-    **{f"ShakeParticle_{n}.plist": stream(colour, (0, -140), 22) for n, colour in FLAVOURS.items()},
+    **{f"ShakeParticle_{n}.plist": stream(colour, (0, -160), 22) for n, colour in FLAVOURS.items()},
 
     # The scene squashes this one to 0.16 of its height, so its way and its texture are stretched to match.
     "toffee_Particle.plist": Emitter("sweets", rate=16, life=(0.9, 0.03), size=(110, 15), end_alpha=1, angle=(-90, 0),

@@ -38,16 +38,16 @@ def faded(body):
 
 def menu_card():
     for n, (paint, sticker) in enumerate(zip(CARD_COLOURS, STICKERS), 1):
-        yield centred(f"LunchV_menu_colour_use_back_0{n}", 360, 480, painted(use("menu_card.svg#card"), *paint))
-        yield centred(f"LunchV_menu_colour_use_up_0{n}", 360, 480, painted(use("menu_card.svg#trimmings"), *paint))
-        yield centred(f"LunchV_colour_thumb_0{n}", 96, 100, use("#small-tile", scale=1.07) + painted(use("menu_card.svg#swatch", scale=1.1), *paint))
+        yield centred(f"LunchV_menu_colour_use_back_0{n}", 364, 500, painted(use("menu_card.svg#card"), *paint))
+        yield centred(f"LunchV_menu_colour_use_up_0{n}", 364, 500, painted(use("menu_card.svg#trimmings"), *paint))
+        yield centred(f"LunchV_colour_thumb_0{n}", 96, 100, use("#small-tile", scale=1.07) + painted(use("menu_card.svg#swatch"), *paint))
 
         pattern = f"url(menu_card.svg#pattern-{n})"
-        yield centred(f"LunchV_menu_pattern_use_0{n}", 360, 480,
+        yield centred(f"LunchV_menu_pattern_use_0{n}", 364, 500,
                       f'<rect x="-180" y="-240" width="360" height="480" fill="{pattern}" mask="url(menu_card.svg#ground)"/>')
         patch = '<rect x="-53" y="-53" width="106" height="105" rx="24" transform="scale(.75)" fill="{}"/>'
         yield centred(f"LunchV_pattern_thumb_0{n}", 96, 100,
-                      use("#small-tile", scale=1.07) + patch.format(CARD_COLOURS[(n + 3) % 10][0]) + patch.format(pattern))
+                      use("#small-tile", scale=1.07) + patch.format(CARD_COLOURS[(3 * n + 1) % 10][0]) + patch.format(pattern))
 
         drawing = f"stickers.svg#{sticker}"
         yield centred(f"LunchV_sticker_use_0{n}", 136, 144, f'<g class="lifted"><g class="sticker">{use(drawing)}</g></g>')
@@ -100,7 +100,7 @@ def flavour(n, colour, fruit, piece):
     for frame in 1, 2, 3:
         wave = f'<use href="smoothie.svg#wave-{frame}" fill="{{}}" stroke="#fff" stroke-opacity=".5" stroke-width="7"/>'
         liquid = wave.format(colour) + wave.format("url(smoothie.svg#depth)") + use("smoothie.svg#froth", 0, 6 * frame - 6)
-        yield centred(f"LunchV_{n}_liquide_0{frame}", 170, 160, f'<g clip-path="url(smoothie.svg#in-the-jar)">{liquid}</g>', (395, 515))
+        yield centred(f"LunchV_{n}_liquide_0{frame}", 170, 216, f'<g clip-path="url(smoothie.svg#in-the-jar)">{liquid}</g>', (395, 515))
     yield centred(f"LunchV_smoothie_glass_{n}", 148, 172, painted(use("smoothie.svg#drink"), colour), (0, 6))
     yield centred(f"LunchV_smoothie_glass_toffee_{n}", 148, 318, painted(use("smoothie.svg#cream"), colour))
 

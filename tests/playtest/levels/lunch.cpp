@@ -1,15 +1,17 @@
 // Plays level 4.
 #include "levels/lunch/lunch_view.h"
-#include "tests/playtest/player.h"
+#include "tests/playtest/any_of.h"
 
 namespace quillmere::playtest {
 namespace {
 
 using namespace lunch;
 
-// Taps the thumbnail, or the arrow that leads to its page.
+constexpr int kThumbsOnAPage = 5;
+
+// Presses the thumbnail, or taps the arrow that leads to its page.
 Move reachFor(const ThumbStrip& strip, int item, Move (*press)(Spot, Vec2) = tap) {
-  const int page = (item - 1) / 5;
+  const int page = (item - 1) / kThumbsOnAPage;
   if (page == strip.page()) return press(strip.thumb(item), {});
   return tap(page > strip.page() ? &strip.nextArrow() : &strip.previousArrow());
 }
@@ -37,24 +39,12 @@ Move topPizza(const Pizza& pizza) {
   return reachFor(*pizza.pizzaThumbs, pizza.dueItem, grab);
 }
 
-// The first of the sprites that can be seen, counting round from one that the seed chooses.
-template <int N>
-const Sprite* anySeen(const Numbered<Sprite*, N>& sprites, std::string_view what) {
-  const int start = choice(what, 0, N - 1);
-  for (int step = 0; step < N; ++step)
-    if (const Sprite* sprite = sprites[(start + step) % N + 1]; canSee(sprite)) return sprite;
-  throw Failure(format("no %s is left", std::string(what).c_str()));
-}
-
 Move pickUp(const LunchView& scene) {
   const auto& items = scene.sidePanel.panelItems;
-  const auto& plates = scene.table.dirtyPlates;
   const Blender& blender = scene.blender;
   switch (scene.stepNo) {
-    case Step::TakePlates: {
-      const int first = choice("plate", 1, 2);
-      return tap(plates[plates[first].taken ? 3 - first : first].sprite);
-    }
+    case Step::TakePlates:
+      return tap(anyOf(scene.table.dirtyPlates, "plate", std::not_fn(&Table::Plate::taken)).sprite);
     case Step::PickSponge: return grab(scene.table.sponge);
     case Step::PickTissue: return grab(scene.table.tissue);
     case Step::TapCard: return tap(scene.menuCard.tableCard);
@@ -75,7 +65,7 @@ Move pickUp(const LunchView& scene) {
     case Step::StartBlender:
     case Step::StopBlender: return tap(blender.blenderButton);
     case Step::PickJar: return grab(blender.jarBack);
-    case Step::PickPortion: return grab(anySeen(scene.fruitBowl.bowlPortions, "portion"));
+    case Step::PickPortion: return grab(anyOf(scene.fruitBowl.bowlPortions, "portion", canSee));
     case Step::PickPizza: return grab(scene.pizza.servedPizza);
     case Step::PickGlass: return grab(scene.smoothie.servingGlass);
     default: return letGo();
@@ -88,7 +78,7 @@ Move play(const LunchView& scene) {
   if (offer.isOpen()) return tap(stillLocked ? &offer.watchButton() : &offer.closeButton());
   switch (scene.stepNo) {
     case Step::SpongeHeld: return rub(scene.table.tableDust);
-    case Step::TissueHeld: return rub(anySeen(scene.table.soapBubbles, "bubble"));
+    case Step::TissueHeld: return rub(anyOf(scene.table.soapBubbles, "bubble", canSee));
     case Step::KnifeHeld: return carryTo(scene.fruitBowl.dueFruit());
     case Step::SauceHeld:
     case Step::IngredientHeld:
