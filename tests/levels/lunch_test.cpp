@@ -102,7 +102,7 @@ TEST_F(LunchLevel, TheWatchPopUpCanBeReopenedWhileItCloses) {
   choose(kColour, 3);
   run->wait(1);
   run->tap(&card->adPopup->closeButton());
-  run->wait(0.15);  // Its veil has shrunk away from the thumbnails.
+  run->wait(0.05);  // Its veil has only just shrunk away from the thumbnails.
   run->tap(card->thumbs->thumb(3));
   ASSERT_TRUE(card->adPopup->isOpen());
   run->wait(2);
