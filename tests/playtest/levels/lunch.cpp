@@ -72,10 +72,16 @@ Move pickUp(const LunchView& scene) {
   }
 }
 
-Move play(const LunchView& scene) {
-  const WatchPopup& offer = *scene.menuCard.adPopup;
-  const bool stillLocked = scene.menuCard.thumbs->locked(ItemPanel::kMostItems);
-  if (offer.isOpen()) return tap(stillLocked ? &offer.watchButton() : &offer.closeButton());
+struct Memory {
+  double videoEnds = 0;
+};
+
+Move play(const LunchView& scene, Memory& memory) {
+  if (const WatchPopup& offer = *scene.menuCard.adPopup; offer.isOpen()) {
+    memory.videoEnds = now() + 1.5;
+    return tap(&offer.watchButton());
+  }
+  if (now() < memory.videoEnds) return letGo();
   switch (scene.stepNo) {
     case Step::SpongeHeld: return rub(scene.table.tableDust);
     case Step::TissueHeld: return rub(anyOf(scene.table.soapBubbles, "bubble", canSee));
