@@ -83,9 +83,9 @@ def thumbnails():
         ("capsicu_panel", "capsicum_shadow", (140, 120), use("capsicum", "rotate(90) scale(.8)", 3.5)),
         ("cucumber_panel", "cucumber_shadow", (176, 100), use("cucumber", "scale(.5)", 5)),
         ("Pear_panel", "Pear_shadow", (110, 136), use("pear", "scale(.56)", 5)),
-        ("banana_panel", "banana_shadow", (170, 110), use("banana", "scale(.5)", 5)),
-        ("knife_panel", "knife_shadow", (190, 140), use("board.svg#knife", "translate(8 0) rotate(-28) scale(.66)", 4)),
-        ("peeler_panel", "peeler_shadow", (170, 140), use("board.svg#peeler", "translate(10 4) rotate(58) scale(.62)", 4)),
+        ("banana_panel", "banana_shadow", (170, 120), use("banana", "translate(0 9) scale(.5)", 5)),
+        ("knife_panel", "knife_shadow", (200, 150), use("board.svg#knife", "translate(16 4) rotate(-36) scale(.62)", 4)),
+        ("peeler_panel", "peeler_shadow", (190, 150), use("board.svg#peeler", "translate(18 6) rotate(50) scale(.6)", 4)),
         ("spoon_panel", "spoon_panel_shadow", (190, 130), use("stove.svg#spoon", "translate(20 0) rotate(62) scale(.72)", 4)),
     ]:
         yield centred(f"FMV_{name}.png", *size, body)
@@ -110,12 +110,16 @@ def cutting():
         face = use("cucumber-face", f"translate({x} 0) scale(.45 1.18)")
         yield centred(f"FMV_cucumber_use_{n}.png", 330, 120, lying(left_of(x, use("cucumber-peeled")) + face))
 
-    yield centred("FMV_pear_main.png", 160, 216, lying(use("pear")))
+    yield centred("FMV_pear_main.png", 160, 244, lying(use("pear", "translate(0 14)")))
+
+    def banana(name, body):
+        return centred(f"FMV_banana_{name}.png", 320, 240, f'<g transform="translate(0 18)">{lying(body)}</g>')
+
     for name, drawing in ("full", "banana"), ("open", "banana-open"), ("ani_1", "banana-peeled"):
-        yield centred(f"FMV_banana_{name}.png", 320, 204, lying(use(drawing)))
+        yield banana(name, use(drawing))
     for n, x, y, radius in (2, 70, 20, 24), (3, 32, 30, 26), (4, -8, 33, 27), (5, -48, 30, 27):
         face = use("banana-face", f"translate({x} {y}) scale(.5 {radius / 24:.2f})")
-        yield centred(f"FMV_banana_ani_{n}.png", 320, 204, lying(left_of(x, use("banana-peeled")) + face))
+        yield banana(f"ani_{n}", left_of(x, use("banana-peeled")) + face)
 
 
 def pictures():
