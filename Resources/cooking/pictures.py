@@ -62,7 +62,7 @@ WASHED = [
     ("cucumber", ("cucumber_normal", "cucumber_dirt_normal", "cucumber_in_water", "cucumber_dirt_in_water"),
      (250, 130), "rotate(-12) scale(.74)", (270, 150), "translate(0 14) rotate(-4) scale(.74)", "translate(0 28) scale(1.35 1)"),
     ("pear", ("pear_normal", "dirt_pear", "water_pear", "water_pear_dirt"),
-     (150, 196), "rotate(-6) scale(.9)", (200, 190), "translate(0 2) rotate(14) scale(.88)", "translate(-8 60)"),
+     (150, 196), "rotate(-6) scale(.9)", (220, 190), "translate(0 2) rotate(14) scale(.88)", "translate(-8 60)"),
     ("banana", ("banana_normal", "banana_normal_dirt", "banana_in_water", "banana_dirt_in_water"),
      (250, 140), "translate(3 0) scale(.78)", (270, 200), "translate(3 26) scale(.78)", "translate(0 64) scale(1.2 1)"),
 ]
@@ -85,8 +85,8 @@ def thumbnails():
         ("Pear_panel", "Pear_shadow", (110, 136), use("pear", "scale(.56)", 5)),
         ("banana_panel", "banana_shadow", (170, 120), use("banana", "translate(0 9) scale(.5)", 5)),
         ("knife_panel", "knife_shadow", (200, 150), use("board.svg#knife", "translate(16 4) rotate(-36) scale(.62)", 4)),
-        ("peeler_panel", "peeler_shadow", (190, 150), use("board.svg#peeler", "translate(18 6) rotate(50) scale(.6)", 4)),
-        ("spoon_panel", "spoon_panel_shadow", (190, 130), use("stove.svg#spoon", "translate(20 0) rotate(62) scale(.72)", 4)),
+        ("peeler_panel", "peeler_shadow", (204, 150), use("board.svg#peeler", "translate(18 6) rotate(50) scale(.6)", 4)),
+        ("spoon_panel", "spoon_panel_shadow", (210, 130), use("stove.svg#spoon", "translate(20 0) rotate(62) scale(.72)", 4)),
     ]:
         yield centred(f"FMV_{name}.png", *size, body)
         yield centred(f"FMV_{shadow}.png", *size, shadow_of(body))

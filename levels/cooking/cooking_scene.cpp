@@ -21,7 +21,8 @@ bool CookingScene::onTouchBegan(const Touch& touch) {
     if (!offer.wanted->contains(touchPoint)) return true;
     acceptTouch();
   }
-  offer.onTouch();
+  const auto answer = offer.onTouch;  // A copy, since it may make the next offer.
+  answer();
   return true;
 }
 

@@ -36,6 +36,13 @@ struct From {
   Class& scene = enter();
 };
 
+TEST(CookingStory, HasAMoreGamesButton) {
+  playtest::Playthrough run({.level = 7});
+  run.playUntil<Food_View_Story>();
+  run.tap({50, 870});
+  EXPECT_EQ(run.trace().count("host showMoreApps"), 1);
+}
+
 template <class Class>
 struct CookingPicker : testing::Test, From<Class> {
   void add(int number) {
