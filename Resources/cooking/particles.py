@@ -8,8 +8,8 @@ PARTICLES = {
     "FMV_oil_bubble_v4.plist": bubbles("#ffe9a8", (28, 8), 16, 35, duration=0.9, rate=24),
 
     # The scenes turn these upright inside their tilted vessels.
-    "FMV_mixture_v4.plist": stream("#ffb054", (2, -200), 22, "dot", rate=260),
+    "FMV_mixture_v4.plist": stream("#ffb054", (2, -200), 22, "pour", rate=260),
     "FMV_milk_v4.plist": stream("#fffdf5", (55, -300), rate=300),
     "FMV_sugar_v4.plist": sprinkle("#ffffff", (-40, -165), 24),
-    "FMV_juice_v4.plist": stream("#fd93b5", (34, -140), 18, "dot", rate=260),
+    "FMV_juice_v4.plist": stream("#fd93b5", (34, -140), 18, "pour", rate=260),
 }

@@ -40,7 +40,7 @@ TEST(CookingStory, HasAMoreGamesButton) {
   playtest::Playthrough run({.level = 7});
   run.playUntil<Food_View_Story>();
   run.tap({50, 870});
-  EXPECT_EQ(run.trace().count("host showMoreApps"), 1);
+  EXPECT_EQ(run.trace().count("host moreApps"), 1);
 }
 
 template <class Class>
