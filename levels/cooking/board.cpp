@@ -82,7 +82,10 @@ void showRest(Sprite* food, NumberedName picture, int number, int last) {
 
 void popIn(Sprite* piece) {
   const Action squash = sequence(scaleTo(0.1f, {0.9f, 1.1f}), scaleTo(0.1f, {1.1f, 0.9f}), scaleTo(0.1f, 1));
-  piece->run(show(), rotateTo(0, -90), spawn(rotateTo(0.3f, 0), jumpBy(0.3f, {}, 50), squash));
+  // At once, or there would be a frame with neither the piece nor what it was cut from.
+  piece->setVisible(true);
+  piece->setRotation(-90);
+  piece->run(spawn(rotateTo(0.3f, 0), jumpBy(0.3f, {}, 50), squash));
 }
 
 }  // namespace quillmere::cooking

@@ -104,6 +104,7 @@ void Sink::rub() {
 void Sink::takeOutOfBasin() {
   ToolOut({washHand}, kShortSlide);
   item.wet.food->setVisible(false);
+  item.dry.food->setVisible(true);
   item.dry.food->run(slideAway(-kLongSlide));
   scene.stepPanel.finishStage();
 }
