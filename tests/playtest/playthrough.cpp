@@ -90,8 +90,8 @@ void Playthrough::checkExpectations() {
   const std::span<const Event> events = std::span(game.events()).subspan(levelStart);
   levelStart = game.events().size();
   const Level* level = Level::find(game.levelJustEnded());
-  if (!level || !level->expect || game.options.rough || game.options.skipStory || touchedByHand) return;
-  level->expect({events, game.frameSeconds()});
+  const bool careful = !game.options.rough && !game.options.skipStory && !touchedByHand;
+  if (level && level->expect && careful && !hadProgress) level->expect({events, game.frameSeconds()});
 }
 
 Vec2 Playthrough::onScreen(Spot spot) const {

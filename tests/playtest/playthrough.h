@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/key_value_store.h"
 #include "tests/playtest/hand.h"
 #include "tests/playtest/toddler.h"
 
@@ -71,6 +72,8 @@ class Playthrough {
   Event lastHeadway;
   std::size_t eventsRead = 0, levelStart = 0;
   bool touchedByHand = false;
+  // What a level is expected to store holds only for a game with no earlier progress.
+  const bool hadProgress = files().exists(files().writablePath() + KeyValueStore::kFileName);
 };
 
 }  // namespace quillmere::playtest
