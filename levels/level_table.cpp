@@ -14,7 +14,6 @@
 
 namespace quillmere {
 
-// One line a level: `case N: return leaveFor<ItsStory>();`
 void openLevel(int level) {
   switch (level) {
     case 1: return leaveFor<fairy::FairyHuman_Story>();

@@ -66,8 +66,10 @@ void Teaser_View::addCamera() {
   cameraLight->run(delay(0.5f), scaleTo(0.5f, 1), delay(1), forever(fadeTo(1, 180), fadeTo(1, 255)));
 
   addSprite(kCameraPartFile(1), {287.432f, 127.81f});
-  addSprite(kCameraPartFile(2), {389.921f, 183.97f})->run(forever(rotateBy(3, 360)));
-  addSprite(kCameraPartFile(3), {444.544f, 82.016f})->run(forever(rotateBy(3, -360)));
+  Sprite* upperReel = addSprite(kCameraPartFile(2), {389.921f, 183.97f});
+  Sprite* lowerReel = addSprite(kCameraPartFile(3), {444.544f, 82.016f});
+  upperReel->run(forever(rotateBy(3, 360)));
+  lowerReel->run(forever(rotateBy(3, -360)));
   playSound("beep.mp3");
   loopSoundId = audio().loop("Filming_Sound.mp3");
 }

@@ -51,7 +51,7 @@ void Bag::dragItem() {
   if (scene.carry(bagThumbs[bagItemNo])->overlaps(bagSlots[bagItemNo])) BagItem_tool();
 }
 
-void Bag::releaseItem() { scene.release(bagThumbs[bagItemNo], Step::PickBagItem, delay(0)); }
+void Bag::releaseItem() { scene.release(bagThumbs[bagItemNo], Step::PickBagItem); }
 
 void Bag::BagItem_tool() {
   Sprite* slot = bagSlots[bagItemNo];

@@ -5,10 +5,10 @@
 namespace quillmere::fairy {
 namespace {
 
-constexpr Vec2 kTopDots[] = {{290, 365}, {530, 370}, {604, 596}, {504, 708},
-                             {379, 669}, {248, 706}, {252, 581}, {290, 365}};
-constexpr Vec2 kJeansDots[] = {{478, 338}, {475, 562}, {476, 748}, {348, 759}, {320, 566},
-                               {358, 350}, {410, 347}, {403, 611}, {438, 338}, {478, 338}};
+constexpr Vec2 topDots[] = {{290, 365}, {530, 370}, {604, 596}, {504, 708},
+                            {379, 669}, {248, 706}, {252, 581}, {290, 365}};
+constexpr Vec2 jeansDots[] = {{478, 338}, {475, 562}, {476, 748}, {348, 759}, {320, 566},
+                              {358, 350}, {410, 347}, {403, 611}, {438, 338}, {478, 338}};
 constexpr Vec2 kScissorsPlace{416, 229}, kScissorsSlide{1000, 0};
 constexpr float kLineRadius = 5;
 
@@ -52,8 +52,8 @@ void Dress::build() {
   const auto addDot = [this](Vec2 at) {
     return scene.addSprite("fairy_Dot_Glow.png", at, {.visible = false});
   };
-  for (Vec2 at : kTopDots) top.dots.push_back(addDot(at));
-  for (Vec2 at : kJeansDots) jeans.dots.push_back(addDot(at));
+  for (Vec2 at : topDots) top.dots.push_back(addDot(at));
+  for (Vec2 at : jeansDots) jeans.dots.push_back(addDot(at));
   dotLines = scene.addChild(std::make_unique<LineNode>());
   bandLine = scene.addChild(std::make_unique<LineNode>());
   scissors = scene.addSprite("fairy_Sccior_Use1.png", kScissorsPlace + kScissorsSlide);
@@ -123,8 +123,8 @@ void Dress::bringInScissors() {
 }
 
 void Dress::cutAlong(Action path, Action onCut) {
-  const ActionId scissorsFlap =
-      scissors->run(forever(delay(0.5f), animate({"fairy_Sccior_Use2.png", "fairy_Sccior_Use1.png"}, 0.2f)));
+  const Action scissorsFrames = animate({"fairy_Sccior_Use2.png", "fairy_Sccior_Use1.png"}, 0.2f);
+  const ActionId scissorsFlap = scissors->run(forever(delay(0.5f), scissorsFrames));
   scene.loopSoundId = audio().loop("A_Scissor_Loop.mp3");
   const auto stopSnipping = [this, scissorsFlap] {
     audio().stop(scene.loopSoundId);

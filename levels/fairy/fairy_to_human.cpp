@@ -144,7 +144,8 @@ void Fairy_To_Human::ToolOut() {
 }
 
 void Fairy_To_Human::ViewCompleteParticle() {
-  addParticles("paperparticle.plist", {499, 996}, {.z = 101})->setDuration(2);
+  ParticleSystem* paperParticle = addParticles("paperparticle.plist", {499, 996}, {.z = 101});
+  paperParticle->setDuration(2);
   playSound("cheer.mp3");
   CoinPanal_Fairy_View->Enter_Next_Btn();
   panel.slideOut(kLastTools);
@@ -176,6 +177,11 @@ void Fairy_To_Human::release(Sprite* held, Step backTo, Action onHome) {
 void Fairy_To_Human::ToolCompleteParticle(Vec2 position, float wait, const std::string& file) {
   bursts.ToolCompleteParticle(position, 1, wait, file);
   praiseNo = randomInt(1, 10);
+}
+
+void Fairy_To_Human::praise() const {
+  playSound(format("magical_sound_%d.mp3", praiseNo));
+  playSound(format("appreciation_sound_%d.mp3", praiseNo));
 }
 
 void Fairy_To_Human::Princess_Animation(Mood mood) {

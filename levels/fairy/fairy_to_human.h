@@ -67,7 +67,7 @@ class Fairy_To_Human : public Screen<Fairy_To_Human, PlayScene> {
   // The same, with `dropTarget` as its probe, which it returns.
   Sprite* carryWithProbe(Sprite* held);
   // What every release off target does. The lock opens when the sprite is home.
-  void release(Sprite* held, Step backTo, Action onHome);
+  void release(Sprite* held, Step backTo, Action onHome = delay(0));
   void ToolCompleteParticle(Vec2 position, float wait, const std::string& file);
   void Princess_Animation(Mood mood);
 
@@ -89,6 +89,7 @@ class Fairy_To_Human : public Screen<Fairy_To_Human, PlayScene> {
   void pickTool();
   void ToolCome();
   void ToolOut();
+  void praise() const;
   void ViewCompleteParticle();
 
   Phase comePhase = Phase::FirstTools;
@@ -98,8 +99,7 @@ class Fairy_To_Human : public Screen<Fairy_To_Human, PlayScene> {
   Timer endTimer{*this, [this] { ViewCompleteParticle(); }};
 
   int praiseNo = 0;
-  ToolBursts bursts{
-      *this, {.z = 0, .globalZ = 1, .duration = 0.7f}, [this] { playPraisePair(praiseNo, praiseNo); }};
+  ToolBursts bursts{*this, {.z = 0, .globalZ = 1, .duration = 0.7f}, [this] { praise(); }};
 };
 
 }  // namespace quillmere::fairy

@@ -26,13 +26,14 @@ void MagicStick::MagicStick_tool() {
   scene.panel.held()->run(jumpTo(0.5f, {278, 427}, 100), delay(2), moveTo(0.5f, {266, 201}), delay(1),
                           moveTo(0.5f, scene.homePos), hide(), [this] { scene.panel.Thumb_Disable(); });
 
-  const auto sweep = [](Vec2 from, Vec2 to, const char* chime) {
-    return sequence(place(from), sound(chime), show(), moveTo(0.5f, to), hide());
+  // It emits while hidden, so it goes to its place early, or its first sparks would show elsewhere.
+  doneParticle->setPosition({294, 515});
+  const auto sweepTo = [](Vec2 end, const char* chime) {
+    return sequence(sound(chime), show(), moveTo(0.5f, end), hide());
   };
-  const Action overTop =
-      sequence(sweep({294, 515}, {424, 471}, "magical_sound_3.mp3"), [this] { finishTop(); });
+  const Action overTop = sequence(sweepTo({424, 471}, "magical_sound_3.mp3"), [this] { finishTop(); });
   const Action overJeans =
-      sequence(sweep({282, 285}, {465, 184}, "magical_sound_2.mp3"), [this] { finishJeans(); });
+      sequence(place({282, 285}), sweepTo({465, 184}, "magical_sound_2.mp3"), [this] { finishJeans(); });
   const Action delight = sequence([this] { scene.Princess_Animation(Mood::Happy); }, sound("oh_wow.mp3"));
   doneParticle->run(delay(0.5f), overTop, delay(2), overJeans, delay(0.2f), delight);
 

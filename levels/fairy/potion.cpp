@@ -7,6 +7,7 @@ namespace {
 
 constexpr Numbered<Color, 3> kBottleColors{{{45, 145, 54}, {123, 128, 255}, {255, 65, 66}}};
 constexpr Color kMixedColor{150, 199, 23};
+constexpr NumberedName kJugPart = "fairy_Jug_%d.png";
 constexpr int kShelfZ = 1, kHeldBottleZ = 2;
 constexpr Vec2 kLidPlace{392, 320}, kOverTheJug{376, 342}, kJug{399, 296};
 constexpr Vec2 kSpout{5, 140};  // In the held potion's own space.
@@ -25,8 +26,8 @@ void drip(const Numbered<Sprite*, 4>& drops, Vec2 from, Color color, float inter
 void Potion::build() {
   potionLayer = scene.addPopUp();
   potionLayer->addSprite("Fairy_Drobe.png", {386, 779});
-  potionLayer->addSprite("fairy_Jug_1.png", {421, 165});
-  jugLid = potionLayer->addSprite("fairy_Jug_2.png", kLidPlace);
+  potionLayer->addSprite(kJugPart(1), {421, 165});
+  jugLid = potionLayer->addSprite(kJugPart(2), kLidPlace);
 
   for (int j : bottles.numbers()) {
     Bottle& bottle = bottles[j];

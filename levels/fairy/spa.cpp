@@ -17,6 +17,7 @@ constexpr Numbered<Vec2, 9> kWaterDrops{{{285, 630},
 constexpr Numbered<Vec2, 3> kThumbs{{{396, 169}, {388, 131}, {387, 127}}};
 constexpr Vec2 kSlide{1000, 0};  // From a tool's place to where it waits.
 constexpr Vec2 kShowerGrip{20, 40};
+constexpr float kFlightHome = 0.5f;  // Seconds.
 
 // A rub is one move of the finger over the mask; it adds or takes off one step of opacity.
 constexpr Opacity kMaskOn = 245, kMaskOff = 10;
@@ -35,9 +36,9 @@ void Spa::build() {
     waterDrops[i]->run(forever(delay(0.3f * i), show(), moveTo(0.5f, at - Vec2{0, 20}), hide(), place(at)));
   }
 
-  bowl = {{scene.addSprite("fairy_Bowl_Back.png", Vec2{364, 106} + kSlide, front),
-           scene.addSprite("fairy_liq_Bowl.png", Vec2{364, 110} + kSlide, front),
-           scene.addSprite("fairy_Brush_up.png", Vec2{364, 106} + kSlide, front)}};
+  bowlBack = scene.addSprite("fairy_Bowl_Back.png", Vec2{364, 106} + kSlide, front);
+  maskBowl = scene.addSprite("fairy_liq_Bowl.png", Vec2{364, 110} + kSlide, front);
+  brushUp = scene.addSprite("fairy_Brush_up.png", Vec2{364, 106} + kSlide, front);
   for (int k : spaThumbs.numbers()) {
     spaThumbs[k] = scene.addSprite(format("fairy_spa_paneltool%d.png", k), kThumbs[k] + kSlide, front);
     heldSpaTools[k] =
@@ -61,8 +62,7 @@ void Spa::open() {
 void Spa::hint(float wait) { scene.hintHand->OneWayHandMove({370, 148}, {334, 500}, wait); }
 
 void Spa::slideBrushGroup(Vec2 offset) {
-  for (Sprite* part : bowl) part->run(slideBy(offset));
-  spaThumbs[kBrush]->run(slideBy(offset));
+  for (Sprite* part : {bowlBack, maskBowl, brushUp, spaThumbs[kBrush]}) part->run(slideBy(offset));
 }
 
 void Spa::bringInBrush() {
@@ -119,7 +119,7 @@ void Spa::Brush_tool() {
   if (faceMask->opacity() < kMaskOn) return;
 
   faceMask->setOpacity(255);
-  finishTool(delay(0));
+  finishTool();
   scene.sendAway(Leaving::SpaBrush, 0.6f);
   scene.bringIn(Phase::NextSpaTool, 1.7f);
 }
@@ -134,7 +134,8 @@ void Spa::Shower_tool() {
   }
   showerParticle->setVisible(false);
   faceMask->setOpacity(0);
-  finishTool(slideWithSound(kSlide));
+  finishTool();
+  sendAwayThumb();
   scene.bringIn(Phase::NextSpaTool, 0.7f);
 }
 
@@ -147,18 +148,21 @@ void Spa::Tissue_tool() {
     drop->stopActions();
     drop->setOpacity(0);
   }
-  finishTool(slideWithSound(kSlide));
+  finishTool();
+  sendAwayThumb();
   close();
 }
 
-void Spa::finishTool(Action thumbExit) {
+void Spa::finishTool() {
   Progress_Go();
   scene.stopToolSound();
-  heldSpaTools[pickedTool]->run(moveTo(0.5f, scene.homePos), hide());
-  spaThumbs[pickedTool]->run(delay(0.5f), show(), std::move(thumbExit));
+  heldSpaTools[pickedTool]->run(moveTo(kFlightHome, scene.homePos), hide());
+  spaThumbs[pickedTool]->run(delay(kFlightHome), show());
   scene.ToolCompleteParticle({285, 495}, 0, "tool_end_quog_5.plist");
   scene.stepNo = Step::PickSpaTool;
 }
+
+void Spa::sendAwayThumb() { spaThumbs[pickedTool]->run(delay(kFlightHome), slideWithSound(kSlide)); }
 
 void Spa::Progress_Go() {
   progressFrame->setPercentage(100);

@@ -30,7 +30,8 @@ class Spa : public Activity<Fairy_To_Human> {
   void Brush_tool();
   void Shower_tool();
   void Tissue_tool();
-  void finishTool(Action thumbExit);
+  void finishTool();
+  void sendAwayThumb();
   void Progress_Go();
   void close();
   void slideBrushGroup(Vec2 offset);
@@ -38,7 +39,10 @@ class Spa : public Activity<Fairy_To_Human> {
 
   Layer* spaLayer = nullptr;
   Numbered<Sprite*, 9> waterDrops;
-  Numbered<Sprite*, 3> bowl, heldSpaTools;
+  Sprite* bowlBack = nullptr;
+  Sprite* maskBowl = nullptr;  // The paste in it.
+  Sprite* brushUp = nullptr;   // Its front.
+  Numbered<Sprite*, 3> heldSpaTools;
   ParticleSystem* showerParticle = nullptr;
   ProgressPanel* progressFrame = nullptr;
   int pickedTool = 0;

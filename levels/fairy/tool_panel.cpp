@@ -74,7 +74,8 @@ bool ToolPanel::pick() {
   thumb()->stopActions();
   panelFrames[tool]->stopActions();
   scene.homePos = thumb()->position();
-  if (const bool opensPopUp = tool == kDress || tool == kBag; !opensPopUp) {
+  const bool opensPopUp = tool == kDress || tool == kBag;
+  if (!opensPopUp) {
     held()->setPosition(scene.homePos);
     held()->setVisible(true);
   }

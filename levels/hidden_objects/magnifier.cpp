@@ -3,6 +3,11 @@
 #include "levels/hidden_objects/hidden_object_view.h"
 
 namespace quillmere::hidden_objects {
+namespace {
+
+constexpr Opacity kRetired = 250;
+
+}  // namespace
 
 Magnifier::Magnifier(HiddenObject_View& owner) : Activity(owner), looking(owner, [this] { Check_hint(); }) {}
 
@@ -16,7 +21,7 @@ void Magnifier::tap() {
   if (button->opacity() == kReady && button->idle() && button->contains(scene.touchPoint)) looking.every(0);
 }
 
-void Magnifier::retire() { button->setOpacity(kUsed); }
+void Magnifier::retire() { button->setOpacity(kRetired); }
 
 // Looks at one thumbnail a frame, so between the two sets it waits for the second.
 void Magnifier::Check_hint() {

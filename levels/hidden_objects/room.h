@@ -11,7 +11,6 @@ using RoomItems = Numbered<Sprite*, 21>;
 
 constexpr const char* kRoomPicture = "Hidden_Objects_bg_Tamsk.png";
 constexpr NumberedName kItemPicture = "Use_%d_Tamsk.png";
-constexpr int kCap = 7;
 
 RoomItems addRoomItems(Node& scene);
 

@@ -16,11 +16,13 @@ void Search::build() {
   for (int item : order) logDebug(format("random_no_Object_S--->%d", item));
   for (int k : targetOrder.numbers()) targetOrder[k] = order[k - 1];
 
-  bar = {scene.magnifier.button, scene.addSprite("Panel_Num_Tamsk.png", {407.676f, 167.371f}),
-         scene.addSprite("Panel_Tamsk.png", {401.647f, 80.195f})};
+  Sprite* counterPanel = scene.addSprite("Panel_Num_Tamsk.png", {407.676f, 167.371f});
+  Sprite* thumbPanel = scene.addSprite("Panel_Tamsk.png", {401.647f, 80.195f});
   foundLabel = addCounterLabel("0", 387);
-  addCounterLabel("/", 409);
-  addCounterLabel("8", 433);
+  Label* slashLabel = addCounterLabel("/", 409);
+  Label* totalLabel = addCounterLabel(std::to_string(kTargets), 433);
+  bar = {scene.magnifier.button, counterPanel, thumbPanel, foundLabel, slashLabel, totalLabel};
+
   doneParticle = scene.addParticles("doneParticles.plist", {208, 49}, {.visible = false});
   for (int k : thumbs.numbers()) {
     thumbs[k] = {scene.addSprite(kThumbPicture(targetOrder[k]), slotPos[k]), targetOrder[k]};
@@ -35,7 +37,6 @@ Label* Search::addCounterLabel(const std::string& text, float x) {
   label->setBold(true);
   label->setItalic(true);
   label->setShadow(kBlack, {2, -2});
-  bar.push_back(label);
   return label;
 }
 

@@ -7,6 +7,9 @@ namespace {
 
 constexpr Speaker kMaria{.name = "MARIA", .plate = {650, 210}, .skip = {80, 210}};
 
+// The one thing that lies elsewhere during the story: on top of the bookcase.
+constexpr int kCap = 7;
+
 constexpr StoryLine kLines[] = {
     {.speaker = kMaria,
      .interval = 0.05f,

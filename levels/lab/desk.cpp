@@ -7,15 +7,16 @@
 namespace quillmere::lab {
 namespace {
 
-constexpr Vec2 kObjectPos[] = {
+constexpr Vec2 deskObjectPos[] = {
     {464.532f, 461.845f}, {675.052f, 476.141f}, {577.54f, 472.85f}, {603.14f, 431.4f}, {717.82f, 435.24f}};
 constexpr Vec2 kInTheRack[] = {{54.86f, 96.06f}, {84.55f, 92.22f}, {113.22f, 92.99f}};
 constexpr int kHeldTubeZ = 5;
+constexpr int kTidied = 2;  // The second number in the name of an object's picture.
 
 }  // namespace
 
 void Desk::build() {
-  deskObjects = addMovables(scene, "LC_Tap_Obejct_use_%d_1.png", kObjectPos);
+  deskObjects = addMovables(scene, "LC_Tap_Obejct_use_%d_1.png", deskObjectPos);
   Sprite* rack = deskObjects[kRack].sprite;
   object2Items = addNumbered(*rack, "LC_Set_object_1_%d.png", kInTheRack, {.visible = false});
   object2Cover = rack->addSprite("LC_Tap_Obejct_use_2_3.png", {73, 62}, {.visible = false});
@@ -55,7 +56,7 @@ void Desk::tidy(int object) {
   Movable& thing = deskObjects[object];
   playSound(kTapSound);
   thing.putAway = true;
-  thing.sprite->setPicture(format("LC_Tap_Obejct_use_%d_%d.png", object, 2));
+  thing.sprite->setPicture(format("LC_Tap_Obejct_use_%d_%d.png", object, kTidied));
   scene.Tool_Particle(thing.home);
   thing.sprite->run(jelly(), [this, object] {
     if (object == kRack) object2Cover->setVisible(true);
@@ -64,11 +65,13 @@ void Desk::tidy(int object) {
 }
 
 void Desk::dragTube() {
-  const Movable& rack = deskObjects[kRack];
-  if (!scene.carryObject(deskObjects[heldObject])->overlaps(rack.sprite)) return;
+  if (scene.carryObject(deskObjects[heldObject])->overlaps(deskObjects[kRack].sprite)) Tool10_Move_Obj_Set();
+}
+
+void Desk::Tool10_Move_Obj_Set() {
   scene.putObjectAway(deskObjects[heldObject]);
   object2Items[object2Count++]->setVisible(true);
-  scene.Tool_Particle(rack.home);
+  scene.Tool_Particle(deskObjects[kRack].home);
   hintOrEnd();
 }
 

@@ -29,6 +29,8 @@ class Desk : public Activity<Lab_Cleaning> {
  private:
   void hint();
   void tidy(int object);
+  // The held tube has reached the rack.
+  void Tool10_Move_Obj_Set();
   void hintOrEnd();
 
   Sprites object2Items;            // The tubes in the rack, in the order in which they show.

@@ -6,12 +6,13 @@ namespace quillmere::lab {
 namespace {
 
 constexpr float kBinY = 173;
+constexpr int kFrontZ = 4;
 
 }  // namespace
 
 void Dustbin::build() {
-  dustbinBack = scene.addSprite("LC_Dustbin_back.png", {1500, kBinY}, {.z = kInsideZ});
-  dustbinFront = scene.addSprite("LC_Dustbin_top.png", {1500, kBinY}, {.z = 4});
+  dustbinBack = scene.addSprite("LC_Dustbin_back.png", {kOutX, kBinY}, {.z = kInsideZ});
+  dustbinFront = scene.addSprite("LC_Dustbin_top.png", {kOutX, kBinY}, {.z = kFrontZ});
 }
 
 void Dustbin::slideTo(float x) {

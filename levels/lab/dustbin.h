@@ -18,14 +18,16 @@ class Dustbin : public Activity<Lab_Cleaning> {
   static constexpr float kSlideTime = 0.25f;
 
   void build();
-  void ToolCome() { slideTo(630); }
-  void ToolOut() { slideTo(1500); }
+  void ToolCome() { slideTo(kInX); }
+  void ToolOut() { slideTo(kOutX); }
   void wobble();
   void praise();
   // Spins, shrinks and falls by `depth`.
   static Action tumble(float depth);
 
  private:
+  static constexpr float kInX = 630, kOutX = 1500;
+
   void slideTo(float x);
 
   Sprite* dustbinBack = nullptr;

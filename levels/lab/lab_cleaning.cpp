@@ -1,12 +1,17 @@
 #include "levels/lab/lab_cleaning.h"
 
 namespace quillmere::lab {
+namespace {
+
+constexpr Vec2 boyPos{256.322f, 412.432f}, girlPos{537.802f, 111.578f};
+
+}  // namespace
 
 void Lab_Cleaning::init() {
   addControlLayer(coin_Lab_Cleaning, 10);
   busyAnchor = addSprite("LC_lab_bg_back.png", kScreenCentre);
-  addBoy(*this, {256.322f, 412.432f}, 0.3f)->play("Normal");
-  addGirl(*this, {537.802f, 111.578f})->play("Normal");
+  addBoy(*this, boyPos, 0.3f)->play("Normal");
+  addGirl(*this, girlPos)->play("Normal");
   addSprite("LC_tabel_up.png", {384, 275});
   addSprite("LV_Gas_Stand.png", kGasStandPos);
 
@@ -69,12 +74,14 @@ void Lab_Cleaning::pickToolOrLitter() {
   touchLock = true;
   if (pickedTool == kDustbin) return litter.start();
   tools.pickUp();
-  pickedTool == kTweezers ? dustbin.ToolCome() : rubbing.Enter_Progress_Bar();
+  if (pickedTool == kTweezers) return dustbin.ToolCome();
+  rubbing.Enter_Progress_Bar();
 }
 
 void Lab_Cleaning::dragTool() {
   tools.carry();
-  pickedTool == kTweezers ? shards.pluck() : rubbing.rub();
+  if (pickedTool == kTweezers) return shards.Tool5_Action();
+  rubbing.rub();
 }
 
 void Lab_Cleaning::ToolCome(Tool tool) {

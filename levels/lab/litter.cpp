@@ -7,14 +7,14 @@
 namespace quillmere::lab {
 namespace {
 
-constexpr Vec2 kFloorPos[] = {{691.2f, 36.08f},  {523.26f, 49.13f},  {457.73f, 110.54f}, {372.74f, 23.8f},
-                              {351.23f, 84.44f}, {248.83f, 115.91f}, {214.02f, 36.08f},  {130.05f, 125.89f},
-                              {70.66f, 35.31f},  {41.99f, 122.82f}};
+constexpr Vec2 floorPos[] = {{691.2f, 36.08f},  {523.26f, 49.13f},  {457.73f, 110.54f}, {372.74f, 23.8f},
+                             {351.23f, 84.44f}, {248.83f, 115.91f}, {214.02f, 36.08f},  {130.05f, 125.89f},
+                             {70.66f, 35.31f},  {41.99f, 122.82f}};
 
 }  // namespace
 
 void Litter::build() {
-  floorPieces = addMovables(scene, "LV_Dustbin_%d.png", kFloorPos);
+  floorPieces = addMovables(scene, "LV_Dustbin_%d.png", floorPos);
   for (const Movable& piece : floorPieces) piece.sprite->run(forever(scaleTo(0.2f, 1.05f), scaleTo(0.2f, 1)));
 }
 
@@ -44,7 +44,7 @@ void Litter::dragPiece() {
   if (!heldPiece) return;
   Sprite* piece = floorPieces[heldPiece].sprite;
   piece->setPosition(scene.touchPoint + kFromFinger);
-  if (piece->box().intersects(Dustbin::kMouth)) binPiece();
+  if (piece->box().intersects(Dustbin::kMouth)) Tool3_Action();
 }
 
 void Litter::releasePiece() {
@@ -55,7 +55,7 @@ void Litter::releasePiece() {
   piece.sendHome(spawn(moveTo(0.5f, piece.home), rotateBy(0.5f, 360)), [this] { hint(); });
 }
 
-void Litter::binPiece() {
+void Litter::Tool3_Action() {
   Movable& piece = floorPieces[heldPiece];
   piece.putAway = true;
   scene.touchLock = false;

@@ -25,7 +25,8 @@ class Litter : public Activity<Lab_Cleaning> {
   int heldPiece = 0;  // The one taken last; 0 before the first.
 
  private:
-  void binPiece();
+  // The held piece has reached the mouth of the bin.
+  void Tool3_Action();
   void onPieceGone();
 
   bool ended = false;

@@ -3,7 +3,7 @@
 namespace quillmere::lab {
 namespace {
 
-constexpr Vec2 kFirePos[] = {
+constexpr Vec2 firePos[] = {
     {121.922f, 501.873f}, {213.465f, 505.03f}, {297.432f, 483.565f}, {363.09f, 498}, {446.426f, 501.874f}};
 
 }  // namespace
@@ -19,7 +19,7 @@ Sprites addNumbered(Node& parent, NumberedName picture, std::span<const Vec2> pl
 Sprites addFires(Node& scene, const NodeSetup& setup) {
   constexpr NumberedName kFlame = "LV_fire_0%d.png";
   Sprites fires;
-  for (Vec2 place : kFirePos) {
+  for (Vec2 place : firePos) {
     fires.push_back(scene.addSprite(kFlame(1), place, setup));
     fires.back()->run(forever(animate({kFlame(1), kFlame(2), kFlame(3)}, 0.15f)));
   }

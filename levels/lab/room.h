@@ -8,7 +8,7 @@
 
 namespace quillmere::lab {
 
-constexpr Vec2 kGasStandPos{281.886f, 548.4f}, kBigDirtPos{385, 451};
+constexpr Vec2 kGasStandPos{281.886f, 548.4f}, bigDirtPos{385, 451};
 
 using Sprites = std::vector<Sprite*>;
 

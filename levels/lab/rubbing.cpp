@@ -8,14 +8,14 @@
 namespace quillmere::lab {
 namespace {
 
-constexpr Vec2 kSpotPos[] = {
+constexpr Vec2 spotPos[] = {
     {533.508f, 439.295f}, {206.495f, 448.021f}, {310.102f, 445.576f}, {49.034f, 451.216f}};
-constexpr Vec2 kGasPos[] = {{170, 455}, {400, 455}};
-constexpr Vec2 kStainPos[] = {{254.98f, 662.45f}, {237.57f, 760.71f}, {201.73f, 673.2f},  {553.98f, 743.82f},
-                              {553.98f, 580.32f}, {599.04f, 627.91f}, {547.84f, 680.11f}, {304.13f, 622.54f},
-                              {258.05f, 548.08f}, {492.54f, 626.37f}};
-constexpr Vec2 kFoamPos[] = {{523.26f, 464.41f}, {447.49f, 477.46f}, {322.56f, 462.1f}, {399.36f, 447.52f},
-                             {479.23f, 445.22f}, {211.97f, 448.29f}, {64.51f, 446.75f}};
+constexpr Vec2 gasPos[] = {{170, 455}, {400, 455}};
+constexpr Vec2 stainPos[] = {{254.98f, 662.45f}, {237.57f, 760.71f}, {201.73f, 673.2f},  {553.98f, 743.82f},
+                             {553.98f, 580.32f}, {599.04f, 627.91f}, {547.84f, 680.11f}, {304.13f, 622.54f},
+                             {258.05f, 548.08f}, {492.54f, 626.37f}};
+constexpr Vec2 foamPos[] = {{523.26f, 464.41f}, {447.49f, 477.46f}, {322.56f, 462.1f}, {399.36f, 447.52f},
+                            {479.23f, 445.22f}, {211.97f, 448.29f}, {64.51f, 446.75f}};
 
 // What one move on a target does.
 struct Chore {
@@ -28,6 +28,7 @@ struct Chore {
   float throttle = 0;
 };
 
+// Each bar step is about 100 over the moves that its stage takes.
 constexpr Chore kChores[] = {
     {kExtinguisher, &Rubbing::fires, -2, 5, 0.16, "fire_Extinguisher_sprayk.mp3", 1.93f},
     {kSpray, &Rubbing::gasMarkers, -2, 5, 0.4},
@@ -44,9 +45,9 @@ Opacity finalOpacity(Tool tool) { return tool == kWater ? 255 : 0; }
 }  // namespace
 
 void Rubbing::buildUnderneath() {
-  bigDirt = {scene.addSprite("LV_Tool8_Dirt_1.png", kBigDirtPos)};
-  spots = addNumbered(scene, "LV_Tool4_Dirt_%d.png", kSpotPos);
-  for (Vec2 place : kGasPos) {
+  bigDirt = {scene.addSprite("LV_Tool8_Dirt_1.png", bigDirtPos)};
+  spots = addNumbered(scene, "LV_Tool4_Dirt_%d.png", spotPos);
+  for (Vec2 place : gasPos) {
     gasMarkers.push_back(scene.addSprite("LV_fire_01.png", place, {.visible = false}));
     gasClouds.push_back(scene.addParticles("LC_GreenDirt.plist", place));
     gasClouds.back()->stop();
@@ -54,8 +55,8 @@ void Rubbing::buildUnderneath() {
 }
 
 void Rubbing::buildOnTop() {
-  stains = addNumbered(scene, "LV_Tool6_Dirt_%d.png", kStainPos);
-  foams = addNumbered(scene, "LV_Tool7_Dirt_%d.png", kFoamPos, {.opacity = 0});
+  stains = addNumbered(scene, "LV_Tool6_Dirt_%d.png", stainPos);
+  foams = addNumbered(scene, "LV_Tool7_Dirt_%d.png", foamPos, {.opacity = 0});
   fires = addFires(scene);
   progressFrame = ProgressPanel::addTo(scene, {1200, 393.288f}, {.z = 1});
 }
@@ -68,6 +69,7 @@ void Rubbing::startGas() {
 
 const Sprite* Rubbing::nextTarget(Tool tool) const {
   Sprites targets = this->*choreOf(tool).targets;
+  // Fires and gas are pointed out from right to left.
   if (tool == kExtinguisher || tool == kSpray) std::ranges::reverse(targets);
   for (const Sprite* target : targets)
     if (target->opacity() != finalOpacity(tool)) return target;
@@ -109,8 +111,9 @@ void Rubbing::shrinkCloudOf(const Sprite* marker) {
 }
 
 void Rubbing::washFoamAwayWith(const Sprite* stain) {
+  constexpr int kTooFaint = 5;
   const int left = stain->opacity() - 1;
-  for (Sprite* foam : foams) foam->setOpacity(left > 5 ? static_cast<Opacity>(left) : 0);
+  for (Sprite* foam : foams) foam->setOpacity(left > kTooFaint ? static_cast<Opacity>(left) : 0);
 }
 
 void Rubbing::endStage() {

@@ -5,17 +5,17 @@
 namespace quillmere::lab {
 namespace {
 
-constexpr Vec2 kShardPos[] = {{422.77f, 461.219f},
-                              {493.57f, 461.34f},
-                              {273.407f, 436.508f},
-                              {163.475f, 438.055f},
-                              {355.572f, 449.498f}};
+constexpr Vec2 shardPos[] = {{422.77f, 461.219f},
+                             {493.57f, 461.34f},
+                             {273.407f, 436.508f},
+                             {163.475f, 438.055f},
+                             {355.572f, 449.498f}};
 
 }  // namespace
 
-void Shards::build() { shards = addMovables(scene, "LV_Tool5_Dirt_%d.png", kShardPos); }
+void Shards::build() { shards = addMovables(scene, "LV_Tool5_Dirt_%d.png", shardPos); }
 
-void Shards::pluck() {
+void Shards::Tool5_Action() {
   const int number =
       shards.find([this](const Movable& each) { return each.left() && scene.probe->overlaps(each.sprite); });
   if (!number) return;

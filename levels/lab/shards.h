@@ -13,7 +13,7 @@ class Shards : public Activity<Lab_Cleaning> {
 
   void build();
   // One move of the tweezers. Once they have a shard they go on by themselves.
-  void pluck();
+  void Tool5_Action();
 
   Numbered<Movable, 5> shards;
 

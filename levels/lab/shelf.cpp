@@ -7,9 +7,9 @@
 namespace quillmere::lab {
 namespace {
 
-constexpr Vec2 kThumbPos[] = {
+constexpr Vec2 shelfThumbPos[] = {
     {202.343f, 69.562f}, {324.976f, 74.31f}, {449.202f, 71.82f}, {566.476f, 76.667f}};
-constexpr Numbered<Vec2, 4> kShadowPos{
+constexpr Numbered<Vec2, 4> shelfShadowPos{
     {{103.605f, 530.904f}, {257.979f, 507.017f}, {354.673f, 486.527f}, {463.06f, 590.557f}}};
 constexpr Vec2 kTrayIn{384, 80}, kTrayOut{384, -500};
 
@@ -17,10 +17,10 @@ constexpr Vec2 kTrayIn{384, 80}, kTrayOut{384, -500};
 
 void Shelf::build() {
   shadowPanel = scene.addSprite("LC_Down_Shadow_Panel.png", kTrayOut, {.z = kRestingZ});
-  shelfThumbs = addMovables(scene, "LC_Panal_Thumb_%d.png", kThumbPos, {.z = kRestingZ});
+  shelfThumbs = addMovables(scene, "LC_Panal_Thumb_%d.png", shelfThumbPos, {.z = kRestingZ});
   for (int n : shelfThumbs.numbers()) {
     shelfThumbs[n].sprite->setPosition({shelfThumbs[n].home.x, kTrayOut.y});
-    shelfShadows[n] = scene.addSprite(format("LC_Shadow_Thumb_%d.png", n), kShadowPos[n],
+    shelfShadows[n] = scene.addSprite(format("LC_Shadow_Thumb_%d.png", n), shelfShadowPos[n],
                                       {.z = kRestingZ, .visible = false});
   }
 }
@@ -34,7 +34,7 @@ void Shelf::start() {
 
 void Shelf::hint() {
   if (const int n = shelfThumbs.find(std::mem_fn(&Movable::left)))
-    scene.hintHand->OneWayHandMove(shelfThumbs[n].home, kShadowPos[n]);
+    scene.hintHand->OneWayHandMove(shelfThumbs[n].home, shelfShadowPos[n]);
 }
 
 void Shelf::pickThumb() {
@@ -48,14 +48,14 @@ void Shelf::pickThumb() {
 }
 
 void Shelf::dragThumb() {
-  if (scene.carryObject(shelfThumbs[heldThumb])->overlaps(shelfShadows[heldThumb])) placeThumb();
+  if (scene.carryObject(shelfThumbs[heldThumb])->overlaps(shelfShadows[heldThumb])) Tool9_Obj_Set();
 }
 
 void Shelf::releaseThumb() {
   scene.releaseObject(shelfThumbs[heldThumb], [this] { hint(); });
 }
 
-void Shelf::placeThumb() {
+void Shelf::Tool9_Obj_Set() {
   Sprite* shadow = shelfShadows[heldThumb];
   playSound("Dust_Put.mp3");
   shadow->setPicture(format("LC_Shadow_Use_%d.png", heldThumb));

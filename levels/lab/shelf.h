@@ -23,7 +23,8 @@ class Shelf : public Activity<Lab_Cleaning> {
 
  private:
   void hint();
-  void placeThumb();
+  // The held object has reached its shadow.
+  void Tool9_Obj_Set();
   void onThumbSettled();
 
   Sprite* shadowPanel = nullptr;  // The tray.

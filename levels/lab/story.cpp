@@ -29,7 +29,7 @@ constexpr StoryLine kLines[] = {
 constexpr int kLineAfterAccident = 6;
 constexpr NumberedName kVoice = "LB_Story_%d.mp3";
 
-constexpr Vec2 kGirlPos{530, 113};
+constexpr Vec2 girlPos{530, 113};
 
 }  // namespace
 
@@ -38,11 +38,11 @@ void Lab_cleaning_Story::init() {
   beginStory(CoinPanal_Lab_cleaning_Story);
   background = addSprite("lab_bg_back_A_Story.png", kScreenCentre);
 
-  girlSkeleton = addGirl(*this, kGirlPos + Vec2{1000, 0});
+  girlSkeleton = addGirl(*this, girlPos + Vec2{1000, 0});
   girlSkeleton->setScale({1.2f, 1});
   girlSkeleton->setTimeScale(0.5f);
   girlSkeleton->play("Walk");
-  girlSkeleton->run(moveTo(3, kGirlPos), [this] { GirlAnimationMethod(Pose::Normal); });
+  girlSkeleton->run(moveTo(3, girlPos), [this] { GirlAnimationMethod(Pose::Normal); });
   boySkeleton = addBoy(*this, {180, 344}, 0.35f);
   boySkeleton->setTimeScale(0.5f);
   BoyAnimationMethod(Pose::Normal);
@@ -91,7 +91,10 @@ void Lab_cleaning_Story::onLineComplete() {
   nextArrow->run(delay(2), show());
 }
 
-void Lab_cleaning_Story::onNext() { lineIndex == kLineAfterAccident ? playCutScene() : StoryScene::onNext(); }
+void Lab_cleaning_Story::onNext() {
+  if (lineIndex == kLineAfterAccident) return playCutScene();
+  StoryScene::onNext();
+}
 
 void Lab_cleaning_Story::playCutScene() {
   const Vec2 panelPlace = storyPanel->position();

@@ -21,6 +21,10 @@ struct Handling {
   bool silentOnRelease = false;  // Otherwise the last rub sound plays out.
 };
 
+constexpr Jet extinguisherJet{.file = "LV_Fire_Tool.plist", .at = {0, 226}};
+constexpr Jet sprayJet{.file = "LC_cleaningSpray.plist", .at = {46, 189}};
+constexpr Jet waterJet{.file = "LV_Water_spray.plist", .at = {1.83f, 175}, .z = 0};
+constexpr Jet soapFoam{.file = "LV_bubblesSoap.plist", .at = {37, 59}};
 constexpr const char* kHiss = "Dravo_spray.mp3";
 
 constexpr Numbered<Handling, 8> kHandling{{
@@ -28,13 +32,13 @@ constexpr Numbered<Handling, 8> kHandling{{
     {.toProbe = {-100, 100},
      .probeScale = {3, 2},
      .frameTime = 0.1f,
-     .jet = {"LV_Fire_Tool.plist", {0, 226}},
+     .jet = extinguisherJet,
      .silentOnRelease = true},
     // Cleaning spray
     {.toProbe = {60, 100},
      .probeScale = {3, 2},
      .frameTime = 0.2f,
-     .jet = {"LC_cleaningSpray.plist", {46, 189}},
+     .jet = sprayJet,
      .loop = kHiss,
      .silentOnRelease = true},
     // Dustbin
@@ -49,11 +53,11 @@ constexpr Numbered<Handling, 8> kHandling{{
     {.toProbe = {-60, 80},
      .probeScale = {4, 2},
      .frameTime = 0.2f,
-     .jet = {"LV_Water_spray.plist", {1.83f, 175}, 0},
+     .jet = waterJet,
      .loop = kHiss,
      .silentOnRelease = true},
     // Soap
-    {.toProbe = {-60, 0}, .probeScale = {4, 2}, .jet = {"LV_bubblesSoap.plist", {37, 59}}},
+    {.toProbe = {-60, 0}, .probeScale = {4, 2}, .jet = soapFoam},
 }};
 
 constexpr NumberedName kAtRest = "LC_Use_Image_%d_1.png", kAtWork = "LC_Use_Image_%d_2.png";

@@ -15,6 +15,11 @@ using Film = ShellTest;
 using Map = ShellTest;
 using Loader = ShellTest;
 
+constexpr const char* kStories[kLevelCount] = {
+    "FairyHuman_Story",         "HiddenObject_Story",     "Lab_cleaning_Story", "LunchView_Story",
+    "GirlMakeupStory",          "FluViewStory",           "Food_View_Story",    "BoyMakeOverStory",
+    "CakeMakingViewStoryStart", "BoyCleaningandDec_Story"};
+
 TEST_F(Splash, HurriesFromTheFirstReportOfAnInterstitial) {
   const lodingscreen& splash = start<lodingscreen>();
   releaseKey(kBackKey);
@@ -177,6 +182,15 @@ TEST_F(Map, TakesOneOpenLevel) {
   EXPECT_THAT(sounds, Contains("button_touch.mp3").Times(1));
 }
 
+TEST_F(Map, EachButtonOpensTheStoryOfItsLevelAtOnce) {
+  for (int level = 2; level <= kLevelCount; ++level) store().setBool(format("LevelOpen_%d", level), true);
+  for (int level = 1; level <= kLevelCount; ++level) {
+    tap(start<Level_Screen>().levelButtons[level - 1]);
+    EXPECT_EQ(sceneName(), kStories[level - 1]);
+    EXPECT_EQ(LEVEL_NO, level);
+  }
+}
+
 TEST_F(Map, AfterHomeOnlyMoreGamesAndKeysAnswer) {
   const Level_Screen& map = start<Level_Screen>();
   newCalls();
@@ -203,6 +217,15 @@ TEST_F(Loader, CountsToAHundredBetweenItsAdCalls) {
   play(0.1);
   EXPECT_THAT(host.calls, ElementsAre(kHideIconAd, "bannerAdTop"));
   EXPECT_FALSE(loader.loadingAnim->visible());
+}
+
+TEST_F(Loader, OpensTheStoryOfTheCurrentLevelHalfASecondAfterTheBarEnds) {
+  for (int level = 1; level <= kLevelCount; ++level) {
+    LEVEL_NO = level;
+    start<LoadingScreen_Complete>();
+    EXPECT_NEAR(playUntil([&] { return sceneName() != "LoadingScreen_Complete"; }), 11.3, kSlack);
+    EXPECT_EQ(sceneName(), kStories[level - 1]);
+  }
 }
 
 TEST_F(Loader, AsksForARatingOnceJustPastHalfWay) {
