@@ -1,4 +1,4 @@
-// The blender: a glass is chosen for its flavour, and fruit, milk and sugar go into the jar and are mixed.
+// The blender: a glass is chosen for its flavour, and the jar is opened, filled, closed and run.
 #pragma once
 
 #include <vector>
@@ -13,19 +13,12 @@ class Blender : public Activity<LunchView> {
  public:
   using Activity::Activity;
 
-  enum { kFruit = 1, kMilk, kSugar };
-  struct Ingredient {
-    Sprite* thumb = nullptr;
-    Sprite* tool = nullptr;  // Stands in for the thumbnail while it is carried.
-  };
-
   void build();
   void open();
   void chooseGlass();
   void openJar();
-  void pickIngredient();
-  void dragIngredient();
-  void releaseIngredient();
+  void takeFruit(float seconds);
+  void takeMilk(float seconds);
   void closeJar();
   void start();
   void stop();
@@ -34,12 +27,9 @@ class Blender : public Activity<LunchView> {
   void tossLid(Vec2 to, Action hint);
   // The appliance, without what is in its jar.
   std::vector<Node*> parts() const { return {blenderBase, blenderButton, jarBack, jarFront, jarLid}; }
-  void slideTray(Vec2 offset, float wait = 0);
 
   int flavour = 0;  // The number of the chosen glass, and of every picture that goes with it.
   Numbered<Sprite*, 3> glassChoices;
-  Numbered<Ingredient, 3> ingredients;
-  int dueIngredient = kFruit;
   Layer* blenderPopup = nullptr;
   Sprite* jarBack = nullptr;
   Sprite* jarLiquid = nullptr;
@@ -48,20 +38,13 @@ class Blender : public Activity<LunchView> {
   Sprite* blenderButton = nullptr;
 
  private:
-  void buildIngredients();
-  void takeFlavour(int chosen);
-  Action ingredientHint();
+  void setFlavour(int chosen);
   Action buttonHint();
-  void fillJar();
 
   Layer* glassPopup = nullptr;
   Sprite* blenderBase = nullptr;
   Sprite* jarFruit = nullptr;
   Sprite* jarMilk = nullptr;
-  Sprite* ingredientTray = nullptr;
-  Sprite* bowlToolFruit = nullptr;
-  Layer* streams = nullptr;
-  Sprite* jarFrontCopy = nullptr;  // In front of the streams, so that they fall into the jar.
 };
 
 }  // namespace quillmere::lunch

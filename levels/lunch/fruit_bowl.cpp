@@ -25,15 +25,7 @@ constexpr Numbered<BananaCut, 5> kBananaCuts{{
     {{527.199f, 309.358f}, {522.018f, 263.594f}, 30, {428.735f, 315.514f}},
 }};
 
-struct FruitPictures {
-  const char *whole, *left, *right;
-};
-constexpr Numbered<FruitPictures, 3> kRoundFruits{{
-    {"LunchV_Kiwi_01.png", "LunchV_Kiwi_02.png", "LunchV_Kiwi_03.png"},
-    {"LunchV_Strwaberry_01.png", "LunchV_Strwaberry_03.png", "LunchV_Strwaberry_02.png"},
-    {"LunchV_Pear_01.png", "LunchV_Pear_02.png", "LunchV_Pear_03.png"},
-}};
-constexpr int kFruitCount = 1 + kRoundFruits.count;
+constexpr int kFruitCount = 4;
 
 constexpr Vec2 kBowlPlace{283.383f, 173.895f};
 constexpr Numbered<Vec2, 4> kPortionPlaces{
@@ -44,9 +36,6 @@ Action strokeTo(Vec2 end) { return sequence(sound("knife_cut.mp3"), moveTo(0.3f,
 }  // namespace
 
 void FruitBowl::build() {
-  const auto addWaiting = [this](const std::string& picture, Vec2 place) {
-    return scene.addSprite(picture, place + kRight);
-  };
   cuttingBoard = addWaiting("LunchV_wood.png", {384, 262.481f});
   for (int i : bananaStages.numbers()) {
     bananaStages[i] = addWaiting(format("LunchV_banana_0%d.png", i), kStagePlaces[i]);
@@ -54,18 +43,33 @@ void FruitBowl::build() {
   }
   for (int i : bananaSlices.numbers())
     bananaSlices[i] = scene.addSprite("LunchV_banana_piece.png", kBananaCuts[i].slice, {.visible = false});
-  for (int i : roundFruits.numbers())
-    roundFruits[i] = {
-        .whole = addWaiting(kRoundFruits[i].whole, {384, 291.621f}),
-        .left = scene.addSprite(kRoundFruits[i].left, {330.941f, 278.515f}, {.visible = false}),
-        .right = scene.addSprite(kRoundFruits[i].right, {419.411f, 278.515f}, {.visible = false})};
+  const RoundFruit kiwi = addRoundFruit("LunchV_Kiwi_01.png", "LunchV_Kiwi_02.png", "LunchV_Kiwi_03.png");
+  const RoundFruit strawberry =
+      addRoundFruit("LunchV_Strwaberry_01.png", "LunchV_Strwaberry_03.png", "LunchV_Strwaberry_02.png");
+  const RoundFruit pear = addRoundFruit("LunchV_Pear_01.png", "LunchV_Pear_02.png", "LunchV_Pear_03.png");
+  roundFruits = {{kiwi, strawberry, pear}};
   knife = addWaiting("LunchV_knife.png", {221.975f, 131.241f});
+  buildBowl();
+}
 
-  bowl.push_back(addWaiting("LunchV_frui_Bowl_shadow.png", kBowlPlace));
-  bowl.push_back(addWaiting("LunchV_frui_Bowl_back.png", kBowlPlace));
+Sprite* FruitBowl::addWaiting(const std::string& picture, Vec2 place) {
+  return scene.addSprite(picture, place + kRight);
+}
+
+FruitBowl::RoundFruit FruitBowl::addRoundFruit(const char* whole, const char* left, const char* right) {
+  return {.whole = addWaiting(whole, {384, 291.621f}),
+          .left = scene.addSprite(left, {330.941f, 278.515f}, {.visible = false}),
+          .right = scene.addSprite(right, {419.411f, 278.515f}, {.visible = false})};
+}
+
+void FruitBowl::buildBowl() {
+  Sprite* bowlShadow = addWaiting("LunchV_frui_Bowl_shadow.png", kBowlPlace);
+  Sprite* bowlBack = addWaiting("LunchV_frui_Bowl_back.png", kBowlPlace);
   for (int i : bowlPortions.numbers())
-    bowl.push_back(bowlPortions[i] = addWaiting(format("LunchV_frui_Bowl_%d.png", i), kPortionPlaces[i]));
-  bowl.push_back(addWaiting("LunchV_frui_Bowl_up.png", kBowlPlace));
+    bowlPortions[i] = addWaiting(format("LunchV_frui_Bowl_%d.png", i), kPortionPlaces[i]);
+  Sprite* bowlFront = addWaiting("LunchV_frui_Bowl_up.png", kBowlPlace);
+  bowl = {bowlShadow, bowlBack, bowlFront};
+  bowl.insert(bowl.end(), bowlPortions.begin(), bowlPortions.end());
 }
 
 void FruitBowl::open() {
@@ -94,10 +98,15 @@ void FruitBowl::releaseKnife() {
   scene.busyAnchor->run(delay(0.5f), knifeHint());
 }
 
-void FruitBowl::dragKnife() {
+void FruitBowl::Tool4_Action() {
   if (!scene.carryOnto(knife, dueFruit())) return;
-  fruitsCut == 0 ? sliceBanana() : halve(roundFruits[fruitsCut]);
-  scene.stepNo = ++fruitsCut < kFruitCount ? Step::PickKnife : Step::OpenPizza;
+  if (fruitsCut == 0) {
+    sliceBanana();
+  } else {
+    halve(roundFruits[fruitsCut]);
+  }
+  ++fruitsCut;
+  scene.stepNo = fruitsCut < kFruitCount ? Step::PickKnife : Step::OpenPizza;
 }
 
 void FruitBowl::sliceBanana() {
@@ -132,9 +141,10 @@ void FruitBowl::halve(const RoundFruit& fruit) {
 }
 
 void FruitBowl::cut(Action strokes, std::vector<Node*> leaving) {
-  knife->run(
-      delay(0.2f), std::move(strokes), spawn(moveTo(0.5f, scene.homePos), rotateTo(0.5f, 0)), delay(0.5f),
-      [leaving = std::move(leaving)] { slideTogether(leaving, kLeft); }, delay(1), [this] { bringInNext(); });
+  const Action goHome = spawn(moveTo(0.5f, scene.homePos), rotateTo(0.5f, 0));
+  const auto clearBoard = [leaving = std::move(leaving)] { slideTogether(leaving, kLeft); };
+  knife->run(delay(0.2f), std::move(strokes), goHome, delay(0.5f), clearBoard, delay(1),
+             [this] { bringInNext(); });
 }
 
 void FruitBowl::bringInNext() {

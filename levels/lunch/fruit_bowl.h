@@ -16,7 +16,7 @@ class FruitBowl : public Activity<LunchView> {
   void build();
   void open();
   void pickKnife();
-  void dragKnife();
+  void Tool4_Action();  // The knife is dragged.
   void releaseKnife();
 
   // The one that the knife must touch next.
@@ -32,6 +32,9 @@ class FruitBowl : public Activity<LunchView> {
     Sprite* right = nullptr;
   };
 
+  Sprite* addWaiting(const std::string& picture, Vec2 place);
+  RoundFruit addRoundFruit(const char* whole, const char* left, const char* right);
+  void buildBowl();
   void bringIn(const std::vector<Node*>& things);
   Action knifeHint();
   void sliceBanana();

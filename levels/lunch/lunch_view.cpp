@@ -23,6 +23,7 @@ void LunchView::init() {
   fruitBowl.build();
   pizza.build();
   blender.build();
+  ingredients.build();
   smoothie.build();
   meal.buildHeldPortion();
 
@@ -53,7 +54,7 @@ bool LunchView::onTouchBegan(const Touch& touch) {
     case Step::OpenSmoothie: blender.open(); break;
     case Step::ChooseGlass: blender.chooseGlass(); break;
     case Step::OpenJar: blender.openJar(); break;
-    case Step::PickIngredient: blender.pickIngredient(); break;
+    case Step::PickIngredient: ingredients.pick(); break;
     case Step::CloseJar: blender.closeJar(); break;
     case Step::StartBlender: blender.start(); break;
     case Step::StopBlender: blender.stop(); break;
@@ -69,17 +70,19 @@ bool LunchView::onTouchBegan(const Touch& touch) {
 
 void LunchView::onTouchMoved(const Touch& touch) {
   touchPoint = toLocal(touch.position);
-  stickers.drag();
+  stickers.Tool3_Action();
   switch (stepNo) {
-    case Step::SpongeHeld: return table.dragSponge();
-    case Step::TissueHeld: return table.dragTissue();
-    case Step::KnifeHeld: return fruitBowl.dragKnife();
-    case Step::SauceHeld: return pizza.dragSauce();
-    case Step::IngredientHeld: return blender.dragIngredient();
-    case Step::JarHeld: return smoothie.dragJar();
-    case Step::PortionHeld: return meal.dragPortion();
-    case Step::PizzaHeld: return meal.dragPizza();
-    case Step::GlassHeld: return meal.dragGlass();
+    case Step::SpongeHeld: return table.Tool1_Action();
+    case Step::TissueHeld: return table.Tool2_Action();
+    case Step::KnifeHeld: return fruitBowl.Tool4_Action();
+    case Step::SauceHeld: return pizza.Tool5_Action();
+    case Step::FruitHeld: return ingredients.Tool6_Action();
+    case Step::MilkHeld: return ingredients.Tool7_Action();
+    case Step::SugarHeld: return ingredients.Tool8_Action();
+    case Step::JarHeld: return smoothie.Tool9_Action();
+    case Step::PortionHeld: return meal.Tool10_Action();
+    case Step::PizzaHeld: return meal.Tool11_Action();
+    case Step::GlassHeld: return meal.Tool12_Action();
     default: return;
   }
 }
@@ -91,7 +94,9 @@ void LunchView::onTouchEnded(const Touch&) {
     case Step::TissueHeld: return table.releaseTissue();
     case Step::KnifeHeld: return fruitBowl.releaseKnife();
     case Step::SauceHeld: return pizza.releaseSauce();
-    case Step::IngredientHeld: return blender.releaseIngredient();
+    case Step::FruitHeld:
+    case Step::MilkHeld:
+    case Step::SugarHeld: return ingredients.release();
     case Step::JarHeld: return smoothie.releaseJar();
     case Step::PortionHeld: return meal.releasePortion();
     case Step::PizzaHeld: return meal.releasePizza();

@@ -4,6 +4,7 @@
 
 #include "levels/lunch/blender.h"
 #include "levels/lunch/fruit_bowl.h"
+#include "levels/lunch/ingredients.h"
 #include "levels/lunch/meal.h"
 #include "levels/lunch/menu_card.h"
 #include "levels/lunch/motions.h"
@@ -39,7 +40,9 @@ enum class Step {
   ChooseGlass,
   OpenJar,
   PickIngredient,
-  IngredientHeld,
+  FruitHeld,
+  MilkHeld,
+  SugarHeld,
   CloseJar,
   StartBlender,
   StopBlender,
@@ -55,6 +58,8 @@ enum class Step {
   GlassHeld,
   Finished,
 };
+
+constexpr Vec2 kHintOffset{10, -10};  // From a thing to the hand that points at it.
 
 // A chain that runs on `busyAnchor` silences the praise for as long as it lasts; one on the scene does not.
 class LunchView : public Screen<LunchView, PlayScene> {
@@ -85,7 +90,7 @@ class LunchView : public Screen<LunchView, PlayScene> {
 
   // Hints, which look up their places when they start.
   Action dragHint(const Node* from, const Node* to, Vec2 offset = {});
-  Action tapHint(const Node* node, Vec2 offset = {10, -10});
+  Action tapHint(const Node* node, Vec2 offset = kHintOffset);
   // One of nine bursts, with the completion sound and a praise.
   void randompart(Vec2 position);
   Action burstAt(const Node* node);
@@ -102,6 +107,7 @@ class LunchView : public Screen<LunchView, PlayScene> {
   FruitBowl fruitBowl{*this};
   Pizza pizza{*this};
   Blender blender{*this};
+  Ingredients ingredients{*this};
   Smoothie smoothie{*this};
   Meal meal{*this};
 

@@ -5,46 +5,54 @@
 namespace quillmere::lunch {
 namespace {
 
-constexpr float kChewing = 2, kDrinking = 3;
+constexpr float kChewing = 2, kDrinking = 3;  // Seconds.
+constexpr Vec2 kGirlsMouth{229.532f, 734.235f}, kBoysMouth{534.14f, 734.235f};
+constexpr NumberedName kSmoothieWishes = "LunchV_smoothie_thinking_popup_%d.png";
+
+Sprite* addWish(Sprite& thought, const std::string& picture) {
+  return thought.addSprite(picture, {84, 75}, {.visible = false});
+}
 
 }  // namespace
 
 void Meal::buildCouple() {
-  const Couple couple = addCouple(scene, kLeft);
-  girl = seat(couple.girlSkeleton, {229.532f, 734.235f}, {186, 781});
-  boy = seat(couple.boySkeleton, {534.14f, 734.235f}, {487, 817});
+  couple = addCouple(scene, kLeft);
+  girlThought = addThought({186, 781});
+  bowlThought = addWish(*girlThought, "LunchV_fruit_bowl_thinking_popup.png");
+  smoothieThought = addWish(*girlThought, kSmoothieWishes(1));
+  boyThought = addThought({487, 817});
+  pizzaThought = addWish(*boyThought, "LunchV_pizza_thinking_popup.png");
 }
 
-Meal::Diner Meal::seat(SkeletonNode* skeleton, Vec2 mouth, Vec2 thoughtAt) {
-  Sprite* thought =
-      scene.addSprite("LunchV_thinking_popup.png", thoughtAt, {.scale = 0, .anchor = Vec2{1, 0}});
-  return {skeleton, mouth, thought, thought->addChild(std::make_unique<Sprite>(), Vec2{84, 75})};
+Sprite* Meal::addThought(Vec2 position) {
+  return scene.addSprite("LunchV_thinking_popup.png", position, {.scale = 0, .anchor = Vec2{1, 0}});
 }
 
 void Meal::buildHeldPortion() { heldPortion = scene.addChild(std::make_unique<Sprite>(), parkPos); }
 
+void Meal::setFlavour(int flavour) { smoothieThought->setPicture(kSmoothieWishes(flavour)); }
+
 void Meal::start() {
-  girl.skeleton->run(moveBy(3, kRight));
-  boy.skeleton->run(moveBy(3, kLeft));
-  wishFor(girl, "LunchV_fruit_bowl_thinking_popup.png", scene.fruitBowl.bowlPortions[1], 3.5f);
+  couple.girlSkeleton->run(moveBy(3, kRight));
+  couple.boySkeleton->run(moveBy(3, kLeft));
+  wishFor(bowlThought, scene.fruitBowl.bowlPortions[1], kGirlsMouth, 3.5f);
 }
 
-void Meal::wishFor(const Diner& diner, const std::string& picture, const Sprite* dish, float wait) {
-  diner.wish->setPicture(picture);
-  diner.wish->setVisible(true);
-  diner.thought->run(delay(wait), popOpen());
-  scene.dropTarget->setPosition(diner.mouth);
+void Meal::wishFor(Sprite* wish, const Sprite* dish, Vec2 mouth, float wait) {
+  wish->setVisible(true);
+  wish->parent()->run(delay(wait), popOpen());
+  scene.dropTarget->setPosition(mouth);
   scene.offerAfter(scene, wait + 0.5f, feedingHint(dish));
 }
 
 Action Meal::feedingHint(const Sprite* dish) { return scene.dragHint(dish, scene.dropTarget); }
 
-void Meal::eat(const Diner& diner, Sprite* food) {
+void Meal::eat(SkeletonNode* diner, Sprite* food) {
   playSound("eating-candy-38631.mp3");
-  food->setPosition(diner.mouth);
+  food->setPosition(scene.dropTarget->position());
   food->run(scaleTo(kChewing, 0));
-  diner.skeleton->play("eating");
-  diner.skeleton->run(delay(kChewing), [&diner] { diner.skeleton->play("Normal"); });
+  diner->play("eating");
+  diner->run(delay(kChewing), [diner] { diner->play("Normal"); });
 }
 
 void Meal::pickPortion() {
@@ -60,18 +68,17 @@ void Meal::pickPortion() {
   heldPortion->setVisible(true);
 }
 
-void Meal::dragPortion() {
+void Meal::Tool10_Action() {
   if (!scene.carryOnto(heldPortion, scene.dropTarget)) return;
-  eat(girl, heldPortion);
+  eat(couple.girlSkeleton, heldPortion);
   if (++portionsEaten < scene.fruitBowl.bowlPortions.count) {
     scene.touchmanage.after(kChewing + 0.1f);
     scene.stepNo = Step::PickPortion;
     return;
   }
-  girl.wish->setVisible(false);
-  girl.thought->run(delay(kChewing), popShut());
-  scene.busyAnchor->run(delay(2.5f),
-                        [this] { wishFor(boy, "LunchV_pizza_thinking_popup.png", scene.pizza.servedPizza); });
+  bowlThought->setVisible(false);
+  girlThought->run(delay(kChewing), popShut());
+  scene.busyAnchor->run(delay(2.5f), [this] { wishFor(pizzaThought, scene.pizza.servedPizza, kBoysMouth); });
   scene.stepNo = Step::PickPizza;
 }
 
@@ -83,14 +90,12 @@ void Meal::releasePortion() {
 
 void Meal::pickPizza() { scene.pickUp(scene.pizza.servedPizza, Step::PizzaHeld); }
 
-void Meal::dragPizza() {
+void Meal::Tool11_Action() {
   if (!scene.carryOnto(scene.pizza.servedPizza, scene.dropTarget)) return;
-  eat(boy, scene.pizza.servedPizza);
-  boy.thought->run(delay(kChewing), popShut());
-  scene.busyAnchor->run(delay(2.5f), [this] {
-    wishFor(girl, format("LunchV_smoothie_thinking_popup_%d.png", scene.blender.flavour),
-            scene.smoothie.servingGlass);
-  });
+  eat(couple.boySkeleton, scene.pizza.servedPizza);
+  boyThought->run(delay(kChewing), popShut());
+  scene.busyAnchor->run(delay(2.5f),
+                        [this] { wishFor(smoothieThought, scene.smoothie.servingGlass, kGirlsMouth); });
   scene.stepNo = Step::PickGlass;
 }
 
@@ -100,30 +105,31 @@ void Meal::releasePizza() {
 }
 
 void Meal::pickGlass() {
-  Glass* glass = scene.smoothie.servingGlass;
-  if (scene.pickUp(glass, Step::GlassHeld)) glass->shadow->setVisible(false);
+  const Smoothie& smoothie = scene.smoothie;
+  if (scene.pickUp(smoothie.servingGlass, Step::GlassHeld)) smoothie.servingGlassShadow->setVisible(false);
 }
 
-void Meal::dragGlass() {
-  Glass* glass = scene.smoothie.servingGlass;
+void Meal::Tool12_Action() {
+  const Smoothie& smoothie = scene.smoothie;
+  Sprite* glass = smoothie.servingGlass;
   if (!scene.carryOnto(glass, scene.dropTarget)) return;
   playSound("drink-shake.mp3");
   glass->setScale(0.6f);
   glass->setPosition({250, 643});
-  glass->fill->run(progressTo(kDrinking, 0));
-  glass->toffee->run(fadeOut(2.5f));
-  girl.thought->run(delay(kDrinking), popShut());
-  glass->run(delay(3.5f), spawn(moveTo(0.5f, scene.homePos), scaleTo(0.5f, 1)),
-             [glass] { glass->shadow->setVisible(true); });
+  smoothie.servingGlassFill->run(progressTo(kDrinking, 0));
+  smoothie.servingGlassToffee->run(fadeOut(2.5f));
+  girlThought->run(delay(kDrinking), popShut());
+  glass->run(delay(3.5f), spawn(moveTo(0.5f, scene.homePos), scaleTo(0.5f, 1)));
+  smoothie.servingGlassShadow->run(delay(4), show());
   scene.run(delay(3.5f), [this] { ViewComplete(*scene.endParticle, *Coin_LunchView); });
   scene.stepNo = Step::Finished;
 }
 
 void Meal::releaseGlass() {
-  Glass* glass = scene.smoothie.servingGlass;
-  scene.release(glass, Step::PickGlass);
-  glass->shadow->setVisible(true);
-  scene.run(delay(0.5f), feedingHint(glass));
+  const Smoothie& smoothie = scene.smoothie;
+  scene.release(smoothie.servingGlass, Step::PickGlass);
+  smoothie.servingGlassShadow->setVisible(true);
+  scene.run(delay(0.5f), feedingHint(smoothie.servingGlass));
 }
 
 }  // namespace quillmere::lunch

@@ -1,5 +1,4 @@
-// The meal: the two friends come to the table and wish for the dishes, which the child brings to their
-// mouths.
+// The meal: the two friends come to the table, and the child feeds them the dishes that they wish for.
 #pragma once
 
 #include "levels/lunch/couple.h"
@@ -15,31 +14,31 @@ class Meal : public Activity<LunchView> {
 
   void buildCouple();
   void buildHeldPortion();
+  void setFlavour(int flavour);
   void start();
   void pickPortion();
-  void dragPortion();
+  void Tool10_Action();  // A portion is dragged.
   void releasePortion();
   void pickPizza();
-  void dragPizza();
+  void Tool11_Action();  // The pizza is dragged.
   void releasePizza();
   void pickGlass();
-  void dragGlass();
+  void Tool12_Action();  // The glass is dragged.
   void releaseGlass();
 
  private:
-  struct Diner {
-    SkeletonNode* skeleton = nullptr;
-    Vec2 mouth;
-    Sprite* thought = nullptr;
-    Sprite* wish = nullptr;  // The dish in the thought.
-  };
-
-  Diner seat(SkeletonNode* skeleton, Vec2 mouth, Vec2 thoughtAt);
-  void wishFor(const Diner& diner, const std::string& picture, const Sprite* dish, float wait = 0);
+  Sprite* addThought(Vec2 position);
+  void wishFor(Sprite* wish, const Sprite* dish, Vec2 mouth, float wait = 0);
   Action feedingHint(const Sprite* dish);
-  void eat(const Diner& diner, Sprite* food);
+  void eat(SkeletonNode* diner, Sprite* food);
 
-  Diner girl, boy;
+  Couple couple;
+  Sprite* girlThought = nullptr;
+  Sprite* boyThought = nullptr;
+  // The wishes, each a child of one of those two bubbles.
+  Sprite* bowlThought = nullptr;
+  Sprite* pizzaThought = nullptr;
+  Sprite* smoothieThought = nullptr;
   Sprite* heldPortion = nullptr;  // Stands in for a portion, in front of the bowl.
   int portionIndex = 0;
   int portionsEaten = 0;

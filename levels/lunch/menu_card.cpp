@@ -48,14 +48,11 @@ void MenuCard::buildPopUp() {
 
   adPopup = addWatchPopup(scene, *scene.busyAnchor, watchPopupOptions());
   adPopup->onClosed = [this] { scene.touchLock = false; };
-  thumbs = ThumbStrip::addTo(scene, {.height = 94.901f,
-                                     .slots = {{177.667f, 96.072f},
-                                               {279.003f, 96.072f},
-                                               {384.348f, 96.072f},
-                                               {486.94f, 96.072f},
-                                               {589.592f, 96.072f}},
-                                     .watchPopup = adPopup});
+  const std::vector<Vec2> thumbSlots{
+      {177.667f, 96.072f}, {279.003f, 96.072f}, {384.348f, 96.072f}, {486.94f, 96.072f}, {589.592f, 96.072f}};
+  thumbs = ThumbStrip::addTo(scene, {.height = 94.901f, .slots = thumbSlots, .watchPopup = adPopup});
   menuDoneButton = scene.addDoneButton();
+  flyingItem = scene.addChild(std::make_unique<Sprite>(), parkPos, {.visible = false});
   scene.stickers.build();
 }
 
@@ -81,10 +78,11 @@ void MenuCard::tap() {
   thumbs->tapArrows();
   if (const int item = thumbs->itemAt(scene.touchPoint)) {
     scene.touchLock = true;
+    selectedItem = item;
     if (thumbs->locked(item)) return adPopup->open();
-    chooseItem(item);
+    chooseItem(thumbs->thumb(item)->position());
   }
-  if (scene.touched(menuDoneButton)) return finish();
+  if (scene.touched(menuDoneButton)) finish();
   scene.stickers.pick();
 }
 
@@ -98,39 +96,42 @@ void MenuCard::chooseCategory(Category category) {
   scene.lockFor(1.7f);
 }
 
-void MenuCard::chooseItem(int item) {
-  const Vec2 from = thumbs->thumb(item)->position();
+void MenuCard::chooseItem(Vec2 from) {
   menuDoneButton->setVisible(true);
   playSound("starTouch.mp3");
-  emitFor(scene, "doneParticles.plist", from, kFlight, 10)->run(moveTo(kFlight, kCardPlace));
+  ParticleSystem* pickSparkle = addStream(scene, "doneParticles.plist", from, 10);
+  flowFor(pickSparkle, kFlight);
+  pickSparkle->run(moveTo(kFlight, kCardPlace));
 
   if (openCategory == kColour) {
-    scene.run(delay(kFlight), [=, this] { BookChange(item); });
+    scene.run(delay(kFlight), [this] { BookChange(); });
   } else if (openCategory == kPattern) {
-    flyToCard(kPatterns(item), from);
-    scene.run(delay(kFlight), [=, this] { PatternChange(item); });
+    flyToCard(kPatterns(selectedItem), from);
+    scene.run(delay(kFlight), [this] { PatternChange(); });
   } else {
-    flyToCard(kStickers(item), from);
-    scene.run(delay(kFlight), [=, this] { scene.stickers.StikerMove(kStickers(item), kCardPlace); });
+    flyToCard(kStickers(selectedItem), from);
+    scene.run(delay(kFlight), [this] { scene.stickers.StikerMove(kStickers(selectedItem), kCardPlace); });
   }
   scene.touchmanage.after(1);
 }
 
 void MenuCard::flyToCard(const std::string& picture, Vec2 from) {
-  Sprite* flyingItem = scene.addSprite(picture, from, {.scale = 0});
-  flyingItem->run(spawn(moveTo(kFlight, kCardPlace), scaleTo(kFlight, 1)), vanish(flyingItem));
+  flyingItem->setPicture(picture);
+  flyingItem->setPosition(from);
+  flyingItem->setScale(0);
+  flyingItem->run(show(), spawn(moveTo(kFlight, kCardPlace), scaleTo(kFlight, 1)), hide());
 }
 
-void MenuCard::BookChange(int item) {
+void MenuCard::BookChange() {
   scene.randompart(kCardPlace);
-  cardBack->setPicture(kBacks(item));
-  cardTop->setPicture(kTops(item));
+  cardBack->setPicture(kBacks(selectedItem));
+  cardTop->setPicture(kTops(selectedItem));
 }
 
-void MenuCard::PatternChange(int item) {
+void MenuCard::PatternChange() {
   scene.randompart(kCardPlace);
   cardPattern->setVisible(true);
-  cardPattern->setPicture(kPatterns(item));
+  cardPattern->setPicture(kPatterns(selectedItem));
 }
 
 void MenuCard::finish() {
@@ -140,8 +141,7 @@ void MenuCard::finish() {
   menuDoneButton->setVisible(false);
   thumbs->sink();
   scene.busyAnchor->run(
-      delay(1), [this] { close(); }, delay(1.5f), scene.tapHint(scene.sidePanel.panelItems[kFruitBowlItem]),
-      [this] { scene.touchmanage.after(0.6f); });
+      delay(1), [this] { close(); }, delay(1.5f), [this] { scene.sidePanel.offer(kFruitBowlItem, 0.6f); });
   scene.touchLock = true;
   scene.stepNo = Step::OpenFruitBowl;
 }
@@ -154,8 +154,10 @@ void MenuCard::Visit() {
   for (const auto& node : menuPopup->children())
     if (node.get() != largeCard) leftOut.push_back(node.get());
   cardSnapshot.capture(scene, *Coin_LunchView, std::move(leftOut));
-  tableCard->run(delay(1), [this] { cardSnapshot.showOn(*tableCard); });
+  scene.run(delay(1), [this] { Set_Draw_Pic(); });
 }
+
+void MenuCard::Set_Draw_Pic() { cardSnapshot.showOn(*tableCard); }
 
 void MenuCard::close() {
   for (int i : categoryIcons.numbers()) categoryIcons[i]->run(delay(0.8f - 0.2f * i), popIconTo(0));

@@ -34,17 +34,20 @@ class MenuCard : public Activity<LunchView> {
 
  private:
   void chooseCategory(Category category);
-  void chooseItem(int item);
+  void chooseItem(Vec2 from);
   void flyToCard(const std::string& picture, Vec2 from);
-  void BookChange(int item);
-  void PatternChange(int item);
+  void BookChange();
+  void PatternChange();
   void finish();
   void Visit();
+  void Set_Draw_Pic();
   void close();
 
   Layer* menuPopup = nullptr;
   Node* largeCard = nullptr;  // Its shadow and its three layers.
   Sprite* cardTop = nullptr;
+  int selectedItem = 0;
+  Sprite* flyingItem = nullptr;  // A pattern or a sticker on its way to the card.
   SavedPicture cardSnapshot;
 };
 

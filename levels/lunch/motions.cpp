@@ -20,11 +20,16 @@ Action vanish(Node* node) {
   return [node] { node->removeFromParent(); };
 }
 
-ParticleSystem* emitFor(Node& parent, const std::string& file, Vec2 position, float seconds, int z) {
-  ParticleSystem* particles = parent.addParticles(file, position, {.z = z});
-  particles->setDuration(kEndless);
-  particles->run(delay(seconds), vanish(particles));
-  return particles;
+ParticleSystem* addStream(Node& parent, const std::string& file, Vec2 position, int z) {
+  ParticleSystem* stream = parent.addParticles(file, position, {.z = z});
+  stream->setDuration(kEndless);
+  stream->stop();
+  return stream;
+}
+
+void flowFor(ParticleSystem* stream, float seconds) {
+  stream->restart();
+  stream->run(delay(seconds), vanish(stream));
 }
 
 Action spinIn() { return spawn(scaleTo(0.5f, 1), rotateBy(0.5f, -360)); }

@@ -23,8 +23,10 @@ Action shrinkWithPopUp();
 // Takes a node that has done its work out of the scene.
 Action vanish(Node* node);
 
-// Particles that flow for a while and are then gone, all at once.
-ParticleSystem* emitFor(Node& parent, const std::string& file, Vec2 position, float seconds, int z = 0);
+// Endless particles, as yet stopped.
+ParticleSystem* addStream(Node& parent, const std::string& file, Vec2 position, int z = 0);
+// The stream flows for a while and is then gone for good, all at once.
+void flowFor(ParticleSystem* stream, float seconds);
 
 // For thumbnails, 0.5 s each.
 Action spinIn();

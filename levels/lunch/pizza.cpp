@@ -63,11 +63,14 @@ Action Pizza::sauceHint(int item) { return scene.dragHint(pizzaThumbs->thumb(ite
 
 void Pizza::tap() {
   pizzaThumbs->tapArrows();
-  if (pizzaThumbs->itemAt(scene.touchPoint) == dueItem) {
-    scene.hintHand->Hand_Stop();
-    dueItem <= kCheeseSauce ? pickSauce() : addTopping();
-  } else if (scene.touched(pizzaDoneButton)) {
-    finish();
+  if (scene.touched(pizzaDoneButton)) return finish();
+  const int pizzaChoice = pizzaThumbs->itemAt(scene.touchPoint);
+  if (pizzaChoice != dueItem) return;
+  scene.hintHand->Hand_Stop();
+  if (pizzaChoice <= kCheeseSauce) {
+    pickSauce();
+  } else {
+    addTopping();
   }
 }
 
@@ -80,7 +83,7 @@ void Pizza::pickSauce() {
   scene.stepNo = Step::SauceHeld;
 }
 
-void Pizza::dragSauce() {
+void Pizza::Tool5_Action() {
   if (!scene.carryOnto(sauceBottle, scene.dropTarget)) return;
   sauceBottle->run(circleThePizza(), moveTo(0.5f, scene.homePos), hide());
   pizzaLayers[dueItem]->run(fadeIn(2), scene.burstAt(pizzaLayers[dueItem]));
@@ -112,8 +115,10 @@ void Pizza::finish() {
   pizzaThumbs->sink();
   for (Sprite* served : {pizzaPlate, servedPizza}) served->run(delay(1), show());
   pizzaPopup->run(delay(1), popShut());
-  scene.busyAnchor->run(delay(1.5f), scene.tapHint(scene.sidePanel.panelItems[kSmoothieItem]),
-                        [this] { scene.touchmanage.after(1.1f); });
+  // Touches stay open meanwhile, so a quick child may have gone on before the hand comes.
+  scene.busyAnchor->run(delay(1.5f), [this] {
+    if (scene.stepNo == Step::OpenSmoothie) scene.sidePanel.offer(kSmoothieItem, 1.1f);
+  });
   scene.stepNo = Step::OpenSmoothie;
 }
 

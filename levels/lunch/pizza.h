@@ -17,7 +17,7 @@ class Pizza : public Activity<LunchView> {
   void build();
   void open();
   void tap();
-  void dragSauce();
+  void Tool5_Action();  // A sauce is dragged.
   void releaseSauce();
 
   ThumbStrip* pizzaThumbs = nullptr;

@@ -21,6 +21,11 @@ void SidePanel::slideInOffering(PanelItem item) {
   scene.offerAfter(*scene.busyAnchor, 1, scene.tapHint(panelItems[item]));
 }
 
+void SidePanel::offer(PanelItem item, float unlockAfter) {
+  scene.hintHand->HandTapEffect(panelItems[item]->position() + kHintOffset);
+  scene.touchmanage.after(unlockAfter);
+}
+
 void SidePanel::slideOut() { slide(kLeft); }
 
 void SidePanel::slide(Vec2 offset) {

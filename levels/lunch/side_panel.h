@@ -15,6 +15,8 @@ class SidePanel : public Activity<LunchView> {
 
   void build();
   void slideInOffering(PanelItem item);
+  // For a panel that is in already.
+  void offer(PanelItem item, float unlockAfter);
   void slideOut();
   void tickOff(PanelItem item);
 

@@ -9,38 +9,38 @@ namespace quillmere::lunch {
 
 class LunchView;
 
-// The sprite itself is the back of the glass.
-class Glass : public Sprite {
- public:
-  explicit Glass(const std::string& shadowPicture);
-  void setFlavour(int flavour);
-
-  Sprite* const shadow;
-  ProgressBar* const fill;
-  Sprite* const toffee;
-};
-
 class Smoothie : public Activity<LunchView> {
  public:
   using Activity::Activity;
 
   void build();
+  void setFlavour(int flavour);
   void bringInGlass();
   void reopenJar();
   void pickJar();
-  void dragJar();
+  void Tool9_Action();  // The jar is dragged.
   void releaseJar();
 
-  Glass* servingGlass = nullptr;  // The finished one, on the table.
+  // The finished glass on the table, and those of its children that change at the meal.
+  Sprite* servingGlass = nullptr;
+  Sprite* servingGlassShadow = nullptr;
+  ProgressBar* servingGlassFill = nullptr;
+  Sprite* servingGlassToffee = nullptr;
 
  private:
+  void buildGlass();
+  void buildServingGlass();
   std::vector<Node*> standingJar() const;
   Action jarHint();
   void garnish();
   void serve();
 
-  Glass* glass = nullptr;
+  Sprite* glassBack = nullptr;  // The rest of the glass, but for its lid, are its children.
+  Numbered<ParticleSystem*, 3> glassPourParticles;  // One for each flavour.
+  ProgressBar* glassFill = nullptr;
+  Sprite* glassToffee = nullptr;
   Sprite* glassLid = nullptr;
+  ParticleSystem* toffeeParticle = nullptr;
   Sprite* pourJar = nullptr;  // Stands in for the blender's jar while it is carried.
   Sprite* pourJarLiquid = nullptr;
 };

@@ -10,9 +10,10 @@ namespace quillmere::lunch {
 void Stickers::build() { sheet = scene.addLayer(); }
 
 void Stickers::StikerMove(const std::string& picture, Vec2 place) {
-  Sprite* sticker = onCard.emplace_back(sheet->addSprite(picture, place));
+  Sprite* lastSticker = onCard.emplace_back(sheet->addSprite(picture, place));
   scene.randompart(place);
-  if (!std::exchange(dragHintShown, true)) scene.busyAnchor->run(scene.dragHint(sticker, sticker, {0, 100}));
+  if (!std::exchange(dragHintShown, true))
+    scene.busyAnchor->run(scene.dragHint(lastSticker, lastSticker, {0, 100}));
 }
 
 // A sticker that another finger held stays where it is, free again.
@@ -25,7 +26,7 @@ void Stickers::pick() {
   }
 }
 
-void Stickers::drag() {
+void Stickers::Tool3_Action() {
   if (!held || scene.carryOnto(held, scene.menuCard.cardBack)) return;
   playSound("item_dust.mp3");
   held->run(spawn(rotateBy(0.5f, 360), jumpBy(0.5f, kDown, 100)), vanish(held));

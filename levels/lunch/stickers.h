@@ -16,7 +16,7 @@ class Stickers : public Activity<LunchView> {
   void build();
   void StikerMove(const std::string& picture, Vec2 place);
   void pick();
-  void drag();
+  void Tool3_Action();  // The held sticker, if any, is dragged.
   void release() { held = nullptr; }
 
   Layer* sheet = nullptr;

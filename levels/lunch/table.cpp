@@ -26,6 +26,7 @@ constexpr Numbered<Vec2, 14> kBubblePlaces{{{201, 256},
 
 // At these opacities the dust and a bubble count as gone.
 constexpr Opacity kCleanDust = 10, kWipedBubble = 50;
+constexpr int kMovesForAStep = 2;  // Of the sponge, to take one step of opacity off the dust.
 // How much the bar grows with each step of opacity, in per cent.
 constexpr double kSpongeProgress = 0.4018, kTissueProgress = 0.03484285714285714;
 
@@ -105,11 +106,11 @@ void Table::pickSponge() {
   if (scene.pickUp(sponge, Step::SpongeHeld)) startRubbing("rubbing_soap.mp3");
 }
 
-void Table::dragSponge() {
+void Table::Tool1_Action() {
   if (!scene.carryOnto(sponge, tableDust)) return;
   audio().resume(scene.loopSoundId);
   spongeFoam->setVisible(true);
-  if (++spongeMoves % 2 != 0) return;
+  if (++spongeMoves % kMovesForAStep != 0) return;
 
   changeOpacity(tableDust, -1);
   for (Sprite* bubble : soapBubbles) changeOpacity(bubble, +1);
@@ -139,9 +140,10 @@ void Table::pickTissue() {
     if (soapy(bubble)) bubble->run(pulse(0.9f));
 }
 
-void Table::dragTissue() {
+void Table::Tool2_Action() {
+  tissue->setPosition(scene.touchPoint);
   for (Sprite* bubble : soapBubbles)
-    if (scene.carryOnto(tissue, bubble) && soapy(bubble)) wipe(bubble);
+    if (soapy(bubble) && tissue->overlaps(bubble)) wipe(bubble);
   if (std::ranges::any_of(soapBubbles, soapy)) return;
   finishRubbing(tissue, 0.5f, [this] { scene.menuCard.bringInTableCard(); });
   scene.stepNo = Step::TapCard;

@@ -21,10 +21,10 @@ class Table : public Activity<LunchView> {
   void start();
   void takePlates();
   void pickSponge();
-  void dragSponge();
+  void Tool1_Action();  // The sponge is dragged.
   void releaseSponge();
   void pickTissue();
-  void dragTissue();
+  void Tool2_Action();  // The tissue is dragged.
   void releaseTissue();
 
   Numbered<Plate, 2> dirtyPlates;

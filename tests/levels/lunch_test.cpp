@@ -188,8 +188,8 @@ TEST_F(LunchLevel, EndsWithAnUnwritableDataFolder) {
 TEST_F(LunchLevel, WhateverIsReleasedShortGoesHomeAndIsHintedAgain) {
   launch(Step::PickSponge);
   for (Step held :
-       {Step::SpongeHeld, Step::TissueHeld, Step::KnifeHeld, Step::SauceHeld, Step::IngredientHeld,
-        Step::JarHeld, Step::PortionHeld, Step::PizzaHeld, Step::GlassHeld}) {
+       {Step::SpongeHeld, Step::TissueHeld, Step::KnifeHeld, Step::SauceHeld, Step::FruitHeld, Step::MilkHeld,
+        Step::SugarHeld, Step::JarHeld, Step::PortionHeld, Step::PizzaHeld, Step::GlassHeld}) {
     SCOPED_TRACE(static_cast<int>(held));
     playUntil(held);
     const Vec2 home = scene->homePos;
@@ -200,7 +200,7 @@ TEST_F(LunchLevel, WhateverIsReleasedShortGoesHomeAndIsHintedAgain) {
     playUntil(held);
     EXPECT_LT((scene->homePos - home).length(), 0.01f);
   }
-  EXPECT_EQ(run->trace().count("general_tools_back_to_place.mp3"), 9);
+  EXPECT_EQ(run->trace().count("general_tools_back_to_place.mp3"), 11);
 }
 
 TEST_F(LunchLevel, TheBarsEndJustShortOfFull) {
@@ -215,6 +215,22 @@ TEST_F(LunchLevel, OnlyTheLitPizzaThumbnailAnswers) {
   for (int item : {2, 3}) tap(scene->pizza.pizzaThumbs->thumb(item));
   EXPECT_EQ(scene->pizza.dueItem, 1);
   EXPECT_FALSE(scene->touchLock);
+}
+
+TEST_F(LunchLevel, NoHandPointsAtTheSmoothieOnceItHasBeenTapped) {
+  launch(Step::OpenSmoothie);
+  run->lift();
+  run->wait(1.3);  // The hint is due at 1.5 s, when the panel will hardly have moved.
+  run->tap(scene->sidePanel.panelItems[kSmoothieItem]);
+  ASSERT_EQ(scene->stepNo, Step::ChooseGlass);
+  run->wait(2);
+  EXPECT_FALSE(playtest::canSee(scene->hintHand));
+}
+
+TEST_F(LunchLevel, TheBlenderStaysAwayWhileItsPopUpShrinks) {
+  launch(Step::PickPortion);
+  run->waitUntil([&] { return scene->blender.blenderPopup->scale().x < 0.2f; });
+  for (const Node* part : scene->blender.parts()) EXPECT_FALSE(playtest::canSee(part));
 }
 
 }  // namespace

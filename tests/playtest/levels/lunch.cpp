@@ -61,7 +61,7 @@ Move pickUp(const LunchView& scene) {
     case Step::OpenJar:
     case Step::CloseJar:
     case Step::ReopenJar: return tap(blender.jarLid);
-    case Step::PickIngredient: return grab(blender.ingredients[blender.dueIngredient].thumb);
+    case Step::PickIngredient: return grab(scene.ingredients.due().thumb);
     case Step::StartBlender:
     case Step::StopBlender: return tap(blender.blenderButton);
     case Step::PickJar: return grab(blender.jarBack);
@@ -87,7 +87,9 @@ Move play(const LunchView& scene, Memory& memory) {
     case Step::TissueHeld: return rub(anyOf(scene.table.soapBubbles, "bubble", canSee));
     case Step::KnifeHeld: return carryTo(scene.fruitBowl.dueFruit());
     case Step::SauceHeld:
-    case Step::IngredientHeld:
+    case Step::FruitHeld:
+    case Step::MilkHeld:
+    case Step::SugarHeld:
     case Step::JarHeld:
     case Step::PortionHeld:
     case Step::PizzaHeld:
