@@ -216,8 +216,8 @@ def shadow(x, y, width, height):
 
 def story_cake():
     cake = f'{shadow(4, 76, 204, 62)}<use href="#cake-plate" y="60"/><use href="#sponge-cake"/>{strawberry()}{cherries()}'
-    roses = f'{shadow(0, 366, 130, 26)}<use href="bouquet.svg#tied-bouquet"/>'
-    return "QMCSM_cake.png", 768, 1024, moved(cake, 372, 716, 0.7) + moved(roses, 654, 570, 0.52)
+    roses = f'{shadow(0, 466, 150, 30)}<use href="bouquet.svg#bouquet-in-jug"/>'
+    return "QMCSM_cake.png", 768, 1024, moved(cake, 372, 684, 0.7) + moved(roses, 650, 508, 0.49)
 
 
 # Where each head sits in its picture, so that the five make a round bunch.

@@ -9,7 +9,8 @@ MESS = [
     Slot("Cloth_Dust_2", "chest", "zuvu_stain_2", after="chest"),
     *face_slots({"Left_Red_Eye": "red_eye_left", "Right_Red_Eye": "red_eye_right"}, after="eyes"),
     *face_slots({"Face_Dust_2": "smear_left", "Face_Dust_1": "smear_right"}, after="nose"),
-    *face_slots({"Hair_02": "hair_messy", "Goggle_Use_1": "goggles", "Goggle_Use_2": "goggles_broken"}, after="hair"),
+    *face_slots({"Hair_02": "hair_messy", "Bump": "bump", "Goggle_Use_1": "goggles", "Goggle_Use_2": "goggles_broken"},
+                after="hair"),
 ]
 GIFTS = [Slot("Final_Vas", "grip_right", "zuvu_vase", before="hand_right"),
          Slot("Final_Vas_2", "grip_right", "zuvu_vase_spoiled", before="hand_right"),

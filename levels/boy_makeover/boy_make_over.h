@@ -20,8 +20,8 @@ class BoyMakeOver : public Screen<BoyMakeOver, PlayScene> {
   struct ToolNodes {
     Sprite* thumb = nullptr;
     Sprite* held = nullptr;
-    ParticleSystem* particle =
-        nullptr;  // Its jet or its bubbles, on from the first rub until it is put down.
+    // Its jet or its bubbles, on from the first rub until it is put down.
+    ParticleSystem* particle = nullptr;
   };
 
   void init() override;
@@ -73,8 +73,8 @@ class BoyMakeOver : public Screen<BoyMakeOver, PlayScene> {
   Numbered<ToolNodes, kGoggles> tools;
   SkeletonNode* boy = nullptr;
   ProgressPanel* progressFrame = nullptr;
-  Sprite* toolProbe =
-      nullptr;  // Never seen: first the mouth, then a tool's working end, last the goggles' place.
+  // Never seen: first the mouth, then a tool's working end, last the goggles' place.
+  Sprite* toolProbe = nullptr;
 
   Mouth mouth{*this};
   ToolPanel panel{*this};

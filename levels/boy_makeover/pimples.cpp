@@ -76,9 +76,9 @@ void Pimples::finishCream() {
   const auto soakIn = [this] {
     for (int n : kSpots.numbers()) scene.boy->hideSlots({kCreamSlot(n)});
   };
+  const auto tickOff = [this] { scene.panel.tickOff(); };
   scene.held()->run(delay(1), scene.flyHome());
-  scene.thumb()->run(
-      delay(1.5f), [this] { scene.panel.tickOff(); }, delay(4), soakIn, [this] { scene.panel.turnPage(); });
+  scene.thumb()->run(delay(1.5f), tickOff, delay(4), soakIn, [this] { scene.panel.turnPage(); });
 }
 
 }  // namespace quillmere::boy_makeover

@@ -80,8 +80,8 @@ void Shave::RazorMove() {
 
 void Shave::finishRazor() {
   scene.ToolEnd({340, 400});
-  scene.held()->run(
-      delay(1), [this] { scene.boy->hideSlots({"Beard-Razor"}); }, scene.flyHome());
+  const auto clearStubble = [this] { scene.boy->hideSlots({"Beard-Razor"}); };
+  scene.held()->run(delay(1), clearStubble, scene.flyHome());
   scene.thumb()->run(delay(2.1f), [this] { scene.panel.offerNextTool(); });
 }
 

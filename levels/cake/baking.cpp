@@ -36,7 +36,7 @@ void Baking::bringInPan() {
   scene.dropTarget->setPosition(kOverThePan);
   pan.sprite->run(comeFrom(kOffRight), [this] {
     scene.carrying.offer(
-        {.prop = scene.bowl, .lift = 80, .hintLift = 30, .onDrop = [this] { pourBatter(); }});
+        {.prop = scene.bowl.prop, .lift = 80, .hintLift = 30, .onDrop = [this] { pourBatter(); }});
   });
 }
 

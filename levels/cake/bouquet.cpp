@@ -84,8 +84,8 @@ void Bouquet::land() {
     outline()->setPicture(kFlower(flowerIndex));
     PanelItemsMove();
   };
-  heldFlower->run(hopTo(outline()->position()), burst, jelly(), hide(), settle, delay(0.5f),
-                  [this] { firstFlowerLeft() ? awaitPick() : sendAway(); });
+  const auto goOn = [this] { firstFlowerLeft() ? awaitPick() : sendAway(); };
+  heldFlower->run(hopTo(outline()->position()), burst, jelly(), hide(), settle, delay(0.5f), goOn);
 }
 
 // Closes the gap in the tray.

@@ -28,7 +28,7 @@ void CakeMakingView::init() {
   sceneNextButton->run(pulse());
 
   listenToTouches(Touches::Swallow);
-  bowl.sprite->run(comeFrom(kOffLeft), [this] { ToolCome(Phase::Powder); });
+  bowl.prop.sprite->run(comeFrom(kOffLeft), [this] { ToolCome(Phase::Powder); });
 }
 
 bool CakeMakingView::onTouchBegan(const Touch& touch) {

@@ -92,7 +92,7 @@ void Decoration::tap() {
   const auto hit = [point](const Sprite* button) { return button->idle() && button->contains(point); };
   if (const int category = categoryButtons.find(hit)) return openCategory(category);
   if (panel->turnPageAt(point)) return busyFor(0.9f);
-  if (const int item = panel->itemAt(point)) return choose(item);
+  if (const int decoItem = panel->itemAt(point)) return choose(decoItem);
   if (scene.takeTap(doneButton)) doneButton->run(press(), hide(), [this] { sendAway(); });
 }
 

@@ -56,8 +56,7 @@ const Ingredient& ingredientOf(Phase phase) {
   return *std::ranges::find(kIngredients, phase, &Ingredient::phase);
 }
 
-// The shaker does not hold still, so its stream is its child, turned so as to fall straight when it is
-// tipped.
+// The shaker does not hold still, so its stream is its child, turned to fall straight once it is tipped.
 ParticleSystem* addShakenStream(Sprite& shaker, const Ingredient& salt) {
   ParticleSystem* stream = addStream(shaker, salt.stream.file, salt.stream.source);
   stream->setGrouped(true);
@@ -132,7 +131,7 @@ void Ingredients::tumbleButters() {
   for (int i : flyingButters.numbers()) {
     Sprite* onThePlate = plateButters[i];
     Sprite* inTheBowl = scene.bowl.bowlButters[i];
-    const Vec2 landing = scene.bowl.sprite->toParent().apply(inTheBowl->position());
+    const Vec2 landing = scene.bowl.prop.sprite->toParent().apply(inTheBowl->position());
     flyingButters[i]->run(
         delay(0.8f + 0.2f * i), show(), [onThePlate] { onThePlate->setVisible(false); },
         sound("jump_once.mp3"), spawn(jumpTo(0.3f, landing, 50), rotateBy(0.3f, 360)), hide(),

@@ -9,15 +9,16 @@ constexpr Numbered<Vec2, 3> kYolkPlaces{{{208, 133}, {289, 128}, {252, 157}}};
 }  // namespace
 
 void MixingBowl::build(Node& scene) {
-  Prop::operator=(addProp(scene, "QMCM_bowl_back.png", "QMCM_bowl_shadow.png", kBowlHome + kOffLeft));
-  bowlPowder = sprite->addSprite("QMCM_baking_powder_bowl.png", {256, 136}, {.opacity = 0});
+  prop = addProp(scene, "QMCM_bowl_back.png", "QMCM_bowl_shadow.png", kBowlHome + kOffLeft);
+  Sprite* back = prop.sprite;
+  bowlPowder = back->addSprite("QMCM_baking_powder_bowl.png", {256, 136}, {.opacity = 0});
   for (int i : bowlButters.numbers())
-    bowlButters[i] = sprite->addSprite("QMCM_butter.png", kButterPlaces[i], {.visible = false});
+    bowlButters[i] = back->addSprite("QMCM_butter.png", kButterPlaces[i], {.visible = false});
   for (int i : bowlYolks.numbers())
-    bowlYolks[i] = sprite->addSprite("QMCM_egg_use.png", kYolkPlaces[i], {.visible = false});
-  bowlMilk = sprite->addSprite("QMCM_milk_bowl.png", {250, 145}, {.scale = 0});
-  bowlVanilla = sprite->addSprite("QMCM_vanila_Asseance.png", {248, 155}, {.scale = 0});
-  sprite->addSprite("QMCM_bowl_up.png", sprite->size().centre());
+    bowlYolks[i] = back->addSprite("QMCM_egg_use.png", kYolkPlaces[i], {.visible = false});
+  bowlMilk = back->addSprite("QMCM_milk_bowl.png", {250, 145}, {.scale = 0});
+  bowlVanilla = back->addSprite("QMCM_vanila_Asseance.png", {248, 155}, {.scale = 0});
+  back->addSprite("QMCM_bowl_up.png", back->size().centre());
 }
 
 void MixingBowl::blend() {

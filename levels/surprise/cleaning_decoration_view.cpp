@@ -5,7 +5,7 @@
 namespace quillmere::surprise {
 namespace {
 
-Action hopTo(float scale) { return spawn(jumpBy(1, {}, 100), scaleTo(1, scale)); }
+Action hopToScale(float scale) { return spawn(jumpBy(1, {}, 100), scaleTo(1, scale)); }
 
 }  // namespace
 
@@ -156,8 +156,8 @@ Layer* Boy_CleaningDecoration_View::addPopUp() {
   return popUp;
 }
 
-Action Boy_CleaningDecoration_View::popOpen() { return sequence(sound("open_the_popup.mp3"), hopTo(1)); }
+Action Boy_CleaningDecoration_View::popOpen() { return sequence(sound("open_the_popup.mp3"), hopToScale(1)); }
 
-Action Boy_CleaningDecoration_View::popShut() { return sequence(sound("close_popup.mp3"), hopTo(0)); }
+Action Boy_CleaningDecoration_View::popShut() { return sequence(sound("close_popup.mp3"), hopToScale(0)); }
 
 }  // namespace quillmere::surprise

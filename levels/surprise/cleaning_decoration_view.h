@@ -60,7 +60,7 @@ class Boy_CleaningDecoration_View : public Screen<Boy_CleaningDecoration_View, P
   // What was carried has reached its target. The lock stays shut.
   void acceptDrop(Step next);
   // What every release off target does. The lock opens just after the sprite is home.
-  void sendHome(Sprite* held, Vec2 home, Action onHome);
+  void sendHome(Sprite* held, Vec2 home, Action onHome = delay(0));
 
   // A closed pop-up, veil included.
   Layer* addPopUp();

@@ -87,9 +87,9 @@ void Decoration::tap() {
   if (offered != kNone && categoryButtons[offered]->contains(point)) return openCategory();
   if (doneButton->visible() && doneButton->contains(point)) return closeCategory();
   if (items->turnPageAt(point)) return awaitPage();
-  if (const int item = items->itemAt(point)) {
+  if (const int decoItem = items->itemAt(point)) {
     scene.touchLock = true;
-    items->locked(item) ? watchPopup->open() : choose(item);
+    items->locked(decoItem) ? watchPopup->open() : choose(decoItem);
   }
 }
 

@@ -10,8 +10,10 @@ struct Eye {
   const char* redness;
 };
 
-constexpr Numbered<Eye, 2> kEyes{
-    {{{{443.39f, 710.04f}}, "Left_Red_Eye"}, {{{501.76f, 714.65f}}, "Right_Red_Eye"}}};
+constexpr Numbered<Eye, 2> kEyes{{
+    {.target = {{443.39f, 710.04f}}, .redness = "Left_Red_Eye"},
+    {.target = {{501.76f, 714.65f}}, .redness = "Right_Red_Eye"},
+}};
 constexpr Vec2 kAboveEye{0, 90}, kFall{0, -20};
 
 }  // namespace

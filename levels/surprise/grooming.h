@@ -1,4 +1,4 @@
-// The comb for his hair and the ice bag for his forehead. Once there, each does its work by itself.
+// The comb for his hair and the ice bag for his bump. Once there, each does its work by itself.
 #pragma once
 
 #include "toolkit/play_scene.h"

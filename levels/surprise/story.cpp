@@ -24,9 +24,9 @@ constexpr StoryLook kLook{.skip = "Skip_bcdsjexo.png",
                           .next = "next_bcdsjexo.png"};
 
 // The slots that show what the accident has done to him.
-const std::initializer_list<std::string_view> kMess = {"Final_Vas_2", "Cloth_Dust_1", "Cloth_Dust_2",
-                                                       "Face_Dust_1", "Face_Dust_2",  "Goggle_Use_2",
-                                                       "Hair_02",     "Left_Red_Eye", "Right_Red_Eye"};
+const std::initializer_list<std::string_view> kMess = {
+    "Final_Vas_2",  "Cloth_Dust_1", "Cloth_Dust_2", "Face_Dust_1",   "Face_Dust_2",
+    "Goggle_Use_2", "Hair_02",      "Left_Red_Eye", "Right_Red_Eye", "Bump"};
 
 }  // namespace
 
@@ -65,14 +65,21 @@ void BoyCleaningandDec_Story::playAccident() {
 }
 
 void BoyCleaningandDec_Story::onLineStart() {
-  if (&speaker() == &kWaiter) return waiter->play("Talk.");
+  if (&speaker() == &kWaiter) {
+    boy->play("Bad_Look");
+    waiter->play("Talk.");
+    return;
+  }
   boy->showSlots(kMess);
   boy->hideSlots({"Final_Vas", "Goggle_Use_1"});
   boy->play("Talk");
 }
 
+// The waiter goes on apologising until the scene fades.
 void BoyCleaningandDec_Story::onLineComplete() {
-  if (&speaker() == &kZuvu) boy->play("Bad_Look");
+  if (onLastLine()) return;
+  boy->play("Bad_Look");
+  waiter->play("normal");
 }
 
 void BoyCleaningandDec_Story::onEnd() { leaveFor<Boy_CleaningDecoration_View>(Transition::Fade); }

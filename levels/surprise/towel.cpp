@@ -10,8 +10,10 @@ struct Spot {
   const char* slot;
 };
 
-constexpr Numbered<Spot, 2> kSpots{
-    {{{{444.42f, 675.5f}}, "Face_Dust_2"}, {{{518.14f, 670.13f}}, "Face_Dust_1"}}};
+constexpr Numbered<Spot, 2> kSpots{{
+    {.target = {{444.42f, 675.5f}}, .slot = "Face_Dust_2"},
+    {.target = {{518.14f, 670.13f}}, .slot = "Face_Dust_1"},
+}};
 
 // One spot fills about half of the bar, so both have to be wiped.
 constexpr int kRubsToClean = 123;

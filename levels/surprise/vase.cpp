@@ -68,7 +68,7 @@ void Vase::dragFlower() {
 
 void Vase::releaseFlower() {
   scene.stepNo = Step::PickFlower;
-  scene.sendHome(flowerThumbs[flowerIndex], kFlowerPlaces[flowerIndex], delay(0));
+  scene.sendHome(flowerThumbs[flowerIndex], kFlowerPlaces[flowerIndex]);
 }
 
 void Vase::plantFlower() {
@@ -84,9 +84,9 @@ void Vase::finish() {
     flowerThumb->setVisible(false);
     vasePopup->run(scene.popShut());
   };
-  scene.busyAnchor->run(
-      delay(1.2f), [this] { slidePanel(-kPanelRise); }, delay(1), setOnTable, delay(1),
-      [this] { scene.decoration.start(); });
+  const auto lowerPanel = [this] { slidePanel(-kPanelRise); };
+  const auto goOn = [this] { scene.decoration.start(); };
+  scene.busyAnchor->run(delay(1.2f), lowerPanel, delay(1), setOnTable, delay(1), goOn);
 }
 
 }  // namespace quillmere::surprise

@@ -25,8 +25,8 @@ class Vase : public Activity<Boy_CleaningDecoration_View> {
   void plantFlower();
   void finish();
 
-  Sprite* vaseThumb = nullptr;    // On the table,
-  Sprite* flowerThumb = nullptr;  // with the loose flowers.
+  Sprite* vaseThumb = nullptr;    // The vase on the table.
+  Sprite* flowerThumb = nullptr;  // The loose flowers beside it.
   Layer* vasePopup = nullptr;
   Sprite* bouquet = nullptr;
   Sprite* flowerPanel = nullptr;

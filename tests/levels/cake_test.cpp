@@ -80,7 +80,7 @@ TEST_F(CakeLevel, WhatIsLetGoShortOfItsTargetGoesHomeAndIsOfferedAgain) {
   run->playUntil([this] { return run->trace().count("egg_crack.mp3") == 2; });
   letGo(playtest::anyOf(playUntil(Step::PickEgg).eggs.plateEggs, "egg", canSee), Step::PickEgg);
   letGo(playUntil(Step::PickGrinder).grinder.grinderThumb, Step::PickGrinder);
-  letGo(playUntil(Step::PickTool).bowl.sprite, Step::PickTool);
+  letGo(playUntil(Step::PickTool).bowl.prop.sprite, Step::PickTool);
   letGo(playUntil(Step::PickFlower).bouquet.flowerThumbs[3], Step::PickFlower);
   EXPECT_EQ(run->trace().count("egg_crack.mp3"), 3);
 }

@@ -103,7 +103,7 @@ TEST_F(SurpriseLevel, GogglesTakenBeforeTheirHintStillHaveToReachTheTable) {
 TEST_F(SurpriseLevel, HeEndsUpCleanAndAnyTapOpensTheVase) {
   playUntil(Step::TapVase);
   for (const char* slot :
-       {"Face_Dust_1", "Face_Dust_2", "Goggle_Use_2", "Hair_02", "Left_Red_Eye", "Right_Red_Eye"})
+       {"Face_Dust_1", "Face_Dust_2", "Goggle_Use_2", "Hair_02", "Bump", "Left_Red_Eye", "Right_Red_Eye"})
     EXPECT_EQ(scene->boySkeleton->slotAlpha(slot), 0) << slot;
   for (const char* slot : {"Goggle_Use_1", "Eye close"})
     EXPECT_EQ(scene->boySkeleton->slotAlpha(slot), 1) << slot;
