@@ -57,8 +57,8 @@ void FluViewStory::buildStage() {
 
 void FluViewStory::addRunnyNose(int side, Vec2 nostril, Vec2 anchor) {
   const auto betweenSniffs = static_cast<float>(randomInt(1, 3));
-  addSprite(format("QMFM_S_Nose_Dust_%d.png", side), nostril, {.anchor = anchor})
-      ->run(forever(delay(betweenSniffs), scaleTo(0.5f, 0), scaleTo(0.3f, 1, Ease::BackOut)));
+  Sprite* noseDust = addSprite(format("QMFM_S_Nose_Dust_%d.png", side), nostril, {.anchor = anchor});
+  noseDust->run(forever(delay(betweenSniffs), scaleTo(0.5f, 0), scaleTo(0.3f, 1, Ease::BackOut)));
 }
 
 void FluViewStory::ring() {

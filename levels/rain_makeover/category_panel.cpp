@@ -22,8 +22,9 @@ Cascade popIn(float after, float scale) {
 }
 
 ItemPanelOptions panelOptions() {
+  const std::vector<Vec2> itemSlots{{165, 74}, {266, 74}, {367, 74}, {468, 74}, {569, 74}};
   return {
-      .slots = {{165, 74}, {266, 74}, {367, 74}, {468, 74}, {569, 74}},
+      .slots = itemSlots,
       .next = {"QOX_Next_btn.png", {704, 69}},
       .previous = {"QOX_Previous_btn.png", {65, 69}},
       .turn = pageTurn(1, 0.4f),
@@ -34,8 +35,9 @@ ItemPanelOptions panelOptions() {
 }  // namespace
 
 ItemCategory itemsOf(Category category) {
-  return {kItemPictures[category - 1], format("QOX_ThumbButtons%d", category),
-          category == kShoeStyle ? 7 : 10};
+  return {.thumbnail = kItemPictures[category - 1],
+          .key = format("QOX_ThumbButtons%d", category),
+          .items = category == kShoeStyle ? kShoeStyles.last : kChoices.last};
 }
 
 PanelOpening panelOpening(float scale, float arrowAfter) {
@@ -110,7 +112,6 @@ void CategoryPanel::openCategory(Category category) {
   itemCategory = category;
   if (!std::exchange(panelOpen, true)) itemPanel->run(scaleTo(0.4f, 1, Ease::BackOut));
   panelDoneButton->setVisible(false);
-  items->hideArrows();
   items->open(itemsOf(category), panelOpening(1, 1.2f));
 }
 

@@ -1,11 +1,7 @@
 #include "levels/rain_makeover/couple.h"
 
-#include "toolkit/numbered.h"
-
 namespace quillmere::rain_makeover {
 namespace {
-
-constexpr Numbers kChoices{1, 10}, kShoeStyles{1, 7};
 
 // The skeleton spells a few of the raincoats' slots its own way.
 std::string coatSlot(int number) {

@@ -2,11 +2,14 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "toolkit/numbered.h"
 
 namespace quillmere::rain_makeover {
 
 constexpr Vec2 kBoyPlace{369, 85};
 constexpr float kCoupleScale = 0.9f;
+// What she can choose from: ten of everything but shoes.
+constexpr Numbers kChoices{1, 10}, kShoeStyles{1, 7};
 
 SkeletonNode* addBoy(Node& scene, const char* animation);
 // Soaked and sad, with nothing of the makeover on her yet.

@@ -34,7 +34,7 @@ void Ear::pickSwab() {
   if (!scene.pickUp(swabThumb, Step::SwabHeld)) return;
   swabThumb->setVisible(false);
   swab->setVisible(true);
-  scene.showProgress();
+  scene.ProgreebarComeGo(Bar::Come);
 }
 
 void Ear::CottonSwabTool() {
@@ -56,7 +56,7 @@ void Ear::releaseSwab() {
 void Ear::close() {
   scene.stopToolSound();
   scene.progressFrame->setPercentage(100);
-  scene.hideProgress(0.2f);
+  scene.ProgreebarComeGo(Bar::Go, 0.2f);
   swab->run(scene.goHome(), hide());
   swabThumb->run(delay(0.7f), show(), delay(0.2f), moveBy(0.5f, kSlide, Ease::BackIn));
   scene.closePopUp(earLayer, 1.4f, 1.7f, scene.tray.movingOnFrom(kEar));

@@ -36,7 +36,7 @@ void Face::open() {
 void Face::pickTissue() {
   if (!scene.pickUp(tissueBox, Step::TissueHeld)) return;
   tissue->setVisible(true);
-  scene.showProgress();
+  scene.ProgreebarComeGo(Bar::Come);
 }
 
 void Face::TissueTool() {
@@ -56,7 +56,7 @@ void Face::finish() {
   scene.stopToolSound();
   scene.toolEndParticle(closeUpDirt->position());
   scene.progressFrame->setPercentage(100);
-  scene.hideProgress(0.5f);
+  scene.ProgreebarComeGo(Bar::Go, 0.5f);
   closeUpLips->setPicture("QOX_Girl_normal_lips.png");
   tissue->run(scene.goHome(), hide());
   tissueBox->run(delay(0.9f), moveBy(0.5f, kSlide, Ease::BackIn), delay(0.2f),

@@ -211,16 +211,15 @@ void GirlMakeup::bringToFront(Layer* popUp) {
   for (const auto& part : popUp->children()) part->setGlobalZ(kInFront);
 }
 
-void GirlMakeup::showProgress() {
-  // Moves add up, so one that is still taking the bar out would leave it off screen.
-  progressFrame->stopActions();
-  progressFrame->run(moveTo(0.4f, kProgressIn));
-}
-
-void GirlMakeup::hideProgress(float wait) {
-  progressFrame->run(
-      delay(wait), sound("tool_back_to_place.mp3"), [this] { progressFrame->setPercentage(0); },
-      moveTo(0.4f, kProgressOut));
+void GirlMakeup::ProgreebarComeGo(Bar move, float wait) {
+  if (move == Bar::Come) {
+    // Moves add up, so one that is still taking the bar out would leave it off screen.
+    progressFrame->stopActions();
+    progressFrame->run(delay(wait), moveTo(0.4f, kProgressIn));
+  } else {
+    const auto empty = [this] { progressFrame->setPercentage(0); };
+    progressFrame->run(delay(wait), sound("tool_back_to_place.mp3"), empty, moveTo(0.4f, kProgressOut));
+  }
 }
 
 void GirlMakeup::toolEndParticle(Vec2 position, Burst burst) {

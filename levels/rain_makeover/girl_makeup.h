@@ -53,6 +53,9 @@ constexpr int kInFront = 1, kForemost = 2;
 // The two bursts, numbered as their files are.
 enum class Burst { ItemChosen = 2, ToolDone = 3 };
 
+// The progress bar's two moves.
+enum class Bar { Come, Go };
+
 class GirlMakeup : public Screen<GirlMakeup, PlayScene> {
  public:
   void init() override;
@@ -87,8 +90,8 @@ class GirlMakeup : public Screen<GirlMakeup, PlayScene> {
   // With its veil.
   void bringToFront(Layer* popUp);
 
-  void showProgress();
-  void hideProgress(float wait);
+  // The bar empties as it goes.
+  void ProgreebarComeGo(Bar move, float wait = 0);
   void toolEndParticle(Vec2 position, Burst burst = Burst::ToolDone);
   void viewComplete_Particle();
 

@@ -83,7 +83,7 @@ void Hair::finishTool(ParticleSystem* particle) {
   scene.stopToolSound();
   particle->setVisible(false);
   scene.toolEndParticle(hairTarget->position());
-  scene.hideProgress(0.5f);
+  scene.ProgreebarComeGo(Bar::Go, 0.5f);
   scene.tray.putBack(scene.tray.movingOnFrom(scene.tray.pickedTool));
   scene.stepNo = Step::PickTool;
 }

@@ -16,6 +16,8 @@ constexpr Numbered<Vec2, 16> kDrops{{
     {568, 481}, {586, 452}, {535, 416}, {512, 440}, {524, 365}, {555, 340}, {580, 338}, {430, 363},
     {451, 353}, {448, 373}, {443, 480}, {465, 482}, {491, 607}, {540, 604}, {514, 571}, {483, 561}}};
 // clang-format on
+// The drops take these in turn, so that neighbours do not drip in step.
+constexpr float dropDelays[] = {0, 0.25f, 0.5f, 0.75f};
 
 bool isOut(const Sprite* object) { return object->opacity() == kReady; }
 
@@ -58,7 +60,8 @@ void Purse::offer() {
 void Purse::tap() {
   if (!scene.dropTarget->contains(scene.touchPoint)) return;
   if (scene.stepNo == Step::TapWornPurse) return openPopUp();
-  scene.stepNo == Step::OpenPurse ? spill() : close();
+  if (scene.stepNo == Step::OpenPurse) return spill();
+  close();
 }
 
 void Purse::openPopUp() {
@@ -76,7 +79,7 @@ void Purse::spill() {
     purseObjects[k]->run(delay(0.2f * k), sound("jump_once.mp3"),
                          spawn(jumpTo(0.5f, purseObjectTargets[k], 160), scaleTo(0.4f, 1)));
   for (int i : purseDrops.numbers()) {
-    purseDrops[i]->run(delay(0.25f * ((i - 1) % 4)), drip(kDrops[i]));
+    purseDrops[i]->run(delay(dropDelays[(i - 1) % std::ssize(dropDelays)]), drip(kDrops[i]));
     purseDrops[i]->run(delay(1.7f), fadeIn(0.1f));
   }
   purseDryer->run(delay(2), moveTo(0.5f, kDryerPlace, Ease::BackOut));
@@ -84,7 +87,7 @@ void Purse::spill() {
 }
 
 void Purse::pickDryer() {
-  if (scene.pickUp(purseDryer, Step::PurseDryerHeld)) scene.showProgress();
+  if (scene.pickUp(purseDryer, Step::PurseDryerHeld)) scene.ProgreebarComeGo(Bar::Come);
 }
 
 void Purse::DryerTool() {
@@ -109,7 +112,7 @@ void Purse::releaseDryer() {
 void Purse::finishDrying() {
   scene.stopToolSound();
   purseDryerParticle->setVisible(false);
-  scene.hideProgress(0.2f);
+  scene.ProgreebarComeGo(Bar::Go, 0.2f);
   purseDryer->run(scene.goHome(), delay(0.1f), moveTo(0.5f, kDryerAway, Ease::BackIn));
   scene.placeTarget({264, 486}, kWindScale);
   scene.askForDrag(purseObjects[1]->position(), kToPurse, 1.3f);
@@ -120,7 +123,8 @@ void Purse::pickObject() {
   for (Sprite* object : purseObjects) {
     if (!isOut(object) || !scene.pickUp(object, Step::ObjectHeld)) continue;
     purseItem = object;
-    return purseItem->setGlobalZ(kForemost);
+    purseItem->setGlobalZ(kForemost);
+    return;
   }
 }
 

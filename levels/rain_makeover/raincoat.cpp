@@ -9,7 +9,8 @@ constexpr float kItemScale = 0.8f;
 constexpr Vec2 kFlightEnd{497, 510};
 
 ItemPanelOptions panelOptions() {
-  return {.slots = {{88, 694}, {88, 561}, {88, 428}, {88, 295}},
+  const std::vector<Vec2> raincoatSlots{{88, 694}, {88, 561}, {88, 428}, {88, 295}};
+  return {.slots = raincoatSlots,
           .perPage = 4,
           .next = {"QOX_up_btn.png", {95, 181}},
           .previous = {"QOX_down_btn.png", {95, 806}},
@@ -44,7 +45,8 @@ void Raincoat::open() {
 
 void Raincoat::tap() {
   if (const int raincoat = raincoatItems->itemAt(scene.touchPoint)) {
-    raincoatItems->locked(raincoat) ? scene.adPopup->open() : tryOn(raincoat);
+    if (raincoatItems->locked(raincoat)) return scene.adPopup->open();
+    tryOn(raincoat);
   } else if (raincoatItems->turnPageAt(scene.touchPoint)) {
     scene.lockFor(1.3f);
   } else if (doneButton->visible() && doneButton->contains(scene.touchPoint)) {

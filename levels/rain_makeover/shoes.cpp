@@ -69,7 +69,7 @@ void Shoes::tap() {
   switch (const auto [on, item] = scene.panel.tap(1.5f); on) {
     case Nothing: return;
     case Item: return apply(item);
-    case Arrow: pencil = 0; return;
+    case Arrow: pencil = kNone; return;
     case Category:
     case PanelDone: return putPencilDown();
     case PhaseDone: return close();
@@ -77,7 +77,7 @@ void Shoes::tap() {
 }
 
 void Shoes::putPencilDown() {
-  pencil = 0;
+  pencil = kNone;
   deleteButton->setVisible(false);
 }
 
@@ -89,7 +89,8 @@ void Shoes::apply(int item) {
       shoeStyle = item;
       bigShoe->setPicture(format("QOX_Shoes_Use_%d.png", shoeStyle));
       break;
-    default: shoePattern = item; break;
+    case kPattern: shoePattern = item; break;
+    default: return;
   }
   fitPattern();
   scene.toolEndParticle(kShoePlace, Burst::ItemChosen);
@@ -97,13 +98,16 @@ void Shoes::apply(int item) {
 }
 
 void Shoes::fitPattern() {
-  if (!shoePattern) return;
+  if (shoePattern == kNone) return;
   shoePatternOverlay->setPicture(format("QOX_Shoes_%d_PatternUse_%d.png", shoeStyle, shoePattern));
   shoePatternOverlay->setVisible(true);
 }
 
 void Shoes::paint(Vec2 movePrev, Vec2 moveNow) {
-  if (!pencil || !scene.placeTarget(moveNow, 1)->overlaps(bigShoe)) return;
+  if (pencil == kNone) return;
+  const Sprite* paintSensor = scene.placeTarget(moveNow, 1);
+  if (!paintSensor->overlaps(bigShoe)) return;
+  // A pencil counts towards Done once it has painted for more than a single move.
   if (!scene.busyAnchor->idle()) scene.panel.checkdone.after(0.3f);
   scene.playThrottled("paint_sound.mp3", 0.86f);
   scene.panel.panelDoneButton->setVisible(true);

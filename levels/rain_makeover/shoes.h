@@ -11,6 +11,8 @@ class GirlMakeup;
 
 class Shoes : public Activity<GirlMakeup> {
  public:
+  static constexpr int kNone = 0;  // In place of an item's number.
+
   explicit Shoes(GirlMakeup& owner);
 
   void build();
@@ -22,7 +24,7 @@ class Shoes : public Activity<GirlMakeup> {
   Sprite* shoePatternOverlay = nullptr;
   Sprite* deleteButton = nullptr;  // Shown once there is paint to delete.
   Sprite* shoePicture = nullptr;   // On her feet.
-  int pencil = 0;                  // The one that paints, or none.
+  int pencil = kNone;              // The one that paints.
 
  private:
   void apply(int item);
@@ -36,7 +38,7 @@ class Shoes : public Activity<GirlMakeup> {
   Layer* shoeLayer = nullptr;
   Node* artwork = nullptr;  // Holds all that goes into the picture.
   RenderTexture* paintCanvas = nullptr;
-  int shoeStyle = 1, shoePattern = 0;
+  int shoeStyle = 1, shoePattern = kNone;
   SavedPicture snapshot;
   Timer Set_Draw_Pic;
 };

@@ -59,7 +59,10 @@ void Soup::pickSpoon() { scene.pickUp(soupSpoon, Step::SpoonHeld); }
 void Soup::soupSpoonTool() {
   if (!scene.carry(soupSpoon)->overlaps(scene.dropTarget)) return;
   scene.stepNo = Step::PickSpoon;
-  filled ? sip() : fill();
+  if (filled)
+    sip();
+  else
+    fill();
 }
 
 void Soup::releaseSpoon() {

@@ -5,15 +5,15 @@
 namespace quillmere::rain_makeover {
 namespace {
 
-constexpr float kTrayX = 72;
-constexpr Numbered<float, 9> kToolY{{745, 606, 467, 328, 189, 745, 606, 467, 328}};
+constexpr Numbered<Vec2, 9> toolSlots{
+    {{72, 745}, {72, 606}, {72, 467}, {72, 328}, {72, 189}, {72, 745}, {72, 606}, {72, 467}, {72, 328}}};
 constexpr Vec2 kSlide{500, 0};
 
 }  // namespace
 
 void ToolTray::build() {
   for (int tool : toolThumbs.numbers()) {
-    const Vec2 waiting = Vec2{kTrayX, kToolY[tool]} - kSlide;
+    const Vec2 waiting = toolSlots[tool] - kSlide;
     toolButtons[tool] = scene.addSprite("QOX_ToolBtn.png", waiting);
     toolThumbs[tool] =
         scene.addSprite(format("QOX_BlackToolThumb_%d.png", tool), waiting, {.opacity = kUsed});
@@ -66,7 +66,7 @@ bool ToolTray::pick() {
 void ToolTray::takeOut() {
   thumb()->setVisible(false);
   scene.carry(held())->setVisible(true);
-  scene.showProgress();
+  scene.ProgreebarComeGo(Bar::Come);
 }
 
 void ToolTray::releaseTool() {

@@ -51,7 +51,7 @@ void Towel::release() {
 void Towel::finish() {
   scene.stopToolSound();
   scene.progressFrame->setPercentage(100);
-  scene.hideProgress(0.2f);
+  scene.ProgreebarComeGo(Bar::Go, 0.2f);
   scene.tray.putBack();
   scene.purse.offer();
 }

@@ -117,6 +117,15 @@ TEST_F(RainLevel, AToolThatIsItsOwnIconIsSeenAgainAfterARelease) {
   run->finish();
 }
 
+TEST_F(RainLevel, NextStaysInSightWhileTheCategoryChanges) {
+  launch();
+  playUntil(Step::Makeup);
+  open(kLipstick);
+  run->tap(scene->panel.categoryButtons[kBlush]);
+  ASSERT_EQ(scene->panel.itemCategory, kBlush);
+  EXPECT_TRUE(scene->panel.items->nextArrow().visible());
+}
+
 TEST_F(RainLevel, ARewardUnlocksOneCategoryAndSurvivesARestart) {
   launch();
   playUntil(Step::Makeup);
