@@ -26,18 +26,19 @@ IN_THE_NOSE = {**{f"Red_Dots_{n}": f"zuvu_dot_{n}" for n in range(1, 6)},
                **{f"Yellow_Dust_{n}": f"zuvu_crust_{n}" for n in range(1, 5)},
                "Left_Hair": "zuvu_nose_hair_left", "Right_Hair": "zuvu_nose_hair_right",
                **{f"Germs_{n}": f"zuvu_germ_{n}" for n in range(1, 4)}}
-NOSE_SHUT = sum((show(slot, None) for slot in IN_THE_NOSE), Motion())
+NOSE_SHUT = sum((show(slot, None) for slot in IN_THE_NOSE), show("squint", None))
 NOSE_OPEN = sum((show(slot, slot) for slot in IN_THE_NOSE), show("nose", "open"))
 # Under the white flash the view closes in, until his nostrils lie where the tools work.
-CLOSE_IN = stretch("body", 0.55, 0.55) + move("body", 14.6, 259.2)
+CLOSE_IN = stretch("body", 0.75, 0.75) + move("body", 18.8, 359)
+WONDER = show("squint", "squint") + show("tired", None) + brows(lift=swell(-3)) + lips((0, "smile"), (1.9, "oh"), (2.5, "smile"))
 
 PATIENT = ZUVU.skeleton(
-    "Boy_MakeoverVorn", outfit="pyjamas", scale=2.5, density=1.3, speed=0.8, rest=NOSE_SHUT,
+    "Boy_MakeoverVorn", outfit="pyjamas", scale=2.5, density=1.5, speed=0.8, rest=NOSE_SHUT,
     origin=pinned(NOSE, (338, 570), node=(384, -475), zoom=2.5 * 0.9),
-    extra=[Slot(slot, "head", part, before="brow_left") for slot, part in {**RUNNY_NOSE, **IN_THE_NOSE}.items()],
+    extra=[Slot("squint", "head", "zuvu_eyes_crossed", before="tired"),
+           *(Slot(slot, "head", part, before="brow_left") for slot, part in {**RUNNY_NOSE, **IN_THE_NOSE}.items())],
     animations={"Sad_Cold": KEEP_STILL + SICK + NOSE_SHUT + lips("frown"),
-                "Open_Nose": act(3.4, ARMS_DOWN, CLOSE_IN, SICK, show("tired", None), brows(lift=swell(-2)),
-                                 NOSE_OPEN, BLINK, lips("frown")),
+                "Open_Nose": act(3.4, ARMS_DOWN, CLOSE_IN, SICK, WONDER, NOSE_OPEN, BLINK),
                 "Normal": KEEP_STILL + HEALTHY + NOSE_SHUT,
                 "Happy": BEAM + HEALTHY + NOSE_SHUT})
 
