@@ -11,9 +11,10 @@ PARTICLES = {
     "liqued_pl_2.plist": fizz("#7b80ff"),
     "liqued_pl_3.plist": fizz("#ff4142"),
 
-    "Tamsk_spray.plist": spray("#9fe6ff", (60, 22), fan=22),
+    "Tamsk_spray.plist": spray("#9fe6ff", (44, 24), fan=22),
     "magic_stick.plist": sparkle(area=(16, 16), gravity=(0, -90)),
-    "hand_spa_shower_s.plist": spray("#8fd8ff", (-20, -130), "dot", 8, growth=1.1, end_alpha=0.5, area=(14, 8), rate=170),
+    "hand_spa_shower_s.plist": spray("#8fd8ff", (-55, -135), "drop", 15, growth=1.2, end_alpha=0.7, area=(24, 5), rate=190,
+                                     tilt=(22, 8)),
 
     # These emit for 0.7 s, so they are thinner than other bursts.
     "tool_end_quog_2.plist": burst("stars", 210, 70, rate=42),

@@ -20,7 +20,7 @@ SOOTY_BITS = {9: (22, 0, 0), 10: (19, -4, -18), 11: (18, -24, -16), 12: (16, 20,
 SPLASH_OFFSETS = {1: (0, 10)}
 # The radius and the offset of each patch of soot in the play scene.
 SOOT = {1: (22, 0, 0), 2: (16, -8, 16), 3: (19, 12, 12), 4: (19, -6, -16), 5: (25, 0, 0),
-        6: (21, 0, 0), 7: (15, 24, -2), 8: (18, -2, -8), 9: (23, 0, 0), 10: (22, 0, 0)}
+        6: (21, 0, 0), 7: (15, 24, -2), 8: (18, -2, -8), 9: (19, -12, -21), 10: (22, 0, 0)}
 
 
 def around(dice, count, radius_of, squash=1):
@@ -60,9 +60,11 @@ def soot(dice, radius):
     specks = discs((x, y, dice.uniform(1.2, 2.6)) for x, y in around(dice, 6, lambda i: radius * dice.uniform(1.2, 1.4), .85))
     smears = (f'<path d="M-17-5Q-4-12 13-9M-21 3Q0-4 21-1M-12 10Q2 5 16 8" '
               f'transform="rotate({dice.randint(-40, 10)}) scale({radius / 21:.2f})"/>')
-    return (f'<g fill="#4d4358"><path class="soft" d="{haze}" opacity=".45"/><path d="{haze}" opacity=".4"/>'
+    # The rim of pale ash lets it show on dark hair.
+    return (f'<path class="soft" d="{haze}" fill="#bfc0cc" opacity=".8" transform="scale(1.12)"/>'
+            f'<g fill="#4a4c5c"><path d="{haze}" opacity=".5"/>'
             f'<path d="{core}" opacity=".35"/><g opacity=".75">{specks}</g></g>'
-            f'<g fill="none" stroke="#3a3146" stroke-width="5.5" opacity=".38">{smears}</g>')
+            f'<g fill="none" stroke="#323442" stroke-width="5.5" opacity=".38">{smears}</g>')
 
 
 def foam(dice):
