@@ -5,10 +5,14 @@
 namespace quillmere::cooking {
 namespace {
 
+constexpr Vec2 kWaitingPlace = Vec2{286, 550} + kLongSlide;
 constexpr Vec2 kJarTop{286, 770}, kLidOnCounter{125, 360}, kPacketWaiting{1075, 410};
 constexpr Vec2 kHintAtJarTop{291, 750}, kHintOnCounter{120, 333};
 constexpr const char *kMilkPacket = "FMV_milk_packet.png", *kSugarPacket = "FMV_sugar_packet.png";
 constexpr const char *kStillMilk = "FMV_milk_use_0.png", *kStillSmoothie = "FMV_liquide_1.png";
+constexpr NumberedName fruitThumbs = "FMV_FMV_fruit_panel_%d.png", jarFruit = "FMV_fruit_use_%d.png";
+constexpr Pour::Stream milkStream{"FMV_milk_v4.plist", {47, 147}},
+    sugarStream{"FMV_sugar_v4.plist", {0, 120}};
 
 // The pieces belong between the jar's two walls; until they are in it, they pass in front of everything.
 constexpr int kOutsideTheJar = 1, kInsideTheJar = 0;
@@ -37,33 +41,31 @@ Action shake() {
 }  // namespace
 
 void Blender::build() {
-  for (const char* base : {"FMV_mixture_shadow.png", "FMV_mixter.png", "FMV_button.png"}) addPart(base);
+  Sprite* blenderShadow = scene.addSprite("FMV_mixture_shadow.png", kWaitingPlace);
+  Sprite* blender = scene.addSprite("FMV_mixter.png", kWaitingPlace);
+  Sprite* blenderButton = scene.addSprite("FMV_button.png", kWaitingPlace);
   blenderSwitch = scene.addSprite("FMV_new_btn.png", {291, 434}, kHidden);
-  jarBack = addPart("FMV_back_part_bowl.png");
+  jarBack = scene.addSprite("FMV_back_part_bowl.png", kWaitingPlace);
   addContents();
-  jarFront = addPart("FMV_front_part_bowl.png");
-  jarLid = addPart("FMV_dhakkan_bowl.png");
+  jarFront = scene.addSprite("FMV_front_part_bowl.png", kWaitingPlace);
+  jarLid = scene.addSprite("FMV_dhakkan_bowl.png", kWaitingPlace);
+  machine = {blenderShadow, blender, blenderButton, jarBack, jarFront, jarLid};
+
   lidInHand = scene.addSprite("FMV_trim_dhakkan.png", kJarTop, kHidden);
   jarTarget = scene.addSprite("FMV_trim_dhakkan.png", kJarTop, kHidden);
   lidTarget = addMarker(scene, kLidOnCounter);
-  scene.picker.addPanel("FMV_FMV_fruit_panel_%d.png", 0.8f);
+  scene.picker.addPanel(fruitThumbs, 0.8f);
   addPackets();
-}
-
-Sprite* Blender::addPart(const char* picture) {
-  Sprite* part = scene.addSprite(picture, Vec2{286, 550} + kLongSlide);
-  machine.push_back(part);
-  return part;
 }
 
 // The streams are among them, so that they run down inside the jar.
 void Blender::addContents() {
-  scene.picker.addPieces("FMV_fruit_use_%d.png");
+  scene.picker.addPieces(jarFruit);
   for (Sprite* piece : scene.picker.pieces) piece->setGlobalZ(kOutsideTheJar);
-  milk.pour.build(scene, kMilkPacket, {175, 810}, 60);
-  milk.pour.addStream("FMV_milk_v4.plist", {47, 147});
-  sugar.pour.build(scene, kSugarPacket, {400, 813}, -60);
-  sugar.pour.addStream("FMV_sugar_v4.plist", {0, 120});
+  milkPour.build(scene, kMilkPacket, {175, 810}, 60);
+  milkPour.addStream(milkStream);
+  sugarPour.build(scene, kSugarPacket, {400, 813}, -60);
+  sugarPour.addStream(sugarStream);
   milkLevel = addLevel(scene, kStillMilk, {299, 610});
   milkInJar = scene.addSprite(kStillMilk, {299, 610}, kHidden);
   sugarInJar = scene.addSprite("FMV_sugar.png", {297, 633}, {.scale = 0, .visible = false});
@@ -71,9 +73,9 @@ void Blender::addContents() {
 }
 
 void Blender::addPackets() {
-  milk.thumb.build(scene, "FMV_milk_shadow.png", kMilkPacket, kPacketWaiting);
-  milkCap = milk.thumb.picture->addSprite("FMV_milk_dhakkan.png", milk.thumb.picture->size().centre());
-  sugar.thumb.build(scene, "FMV_sugar_shadow.png", kSugarPacket, kPacketWaiting);
+  milkPacket.build(scene, "FMV_milk_shadow.png", kMilkPacket, kPacketWaiting);
+  milkCap = milkPacket.picture->addSprite("FMV_milk_dhakkan.png", milkPacket.picture->size().centre());
+  sugarPacket.build(scene, "FMV_sugar_shadow.png", kSugarPacket, kPacketWaiting);
 }
 
 void Blender::start() {
@@ -94,39 +96,41 @@ void Blender::layDownLid() {
     scene.picker.start({.opening = jarTarget,
                         .body = jarBack,
                         .hint = {327, 724},
-                        .onAdded = [this](int number) { dropInJar(number); },
-                        .next = [this] { offerPacket(milk, {milkCap}, [this] { pourMilk(); }); }});
+                        .onAdded = [this](int pickedFruit) { dropInJar(pickedFruit); },
+                        .next = [this] { offerPacket(milkPacket, {milkCap}, [this] { pourMilk(); }); }});
   });
 }
 
-void Blender::dropInJar(int number) {
-  Sprite* piece = scene.picker.pieces[number];
+void Blender::dropInJar(int pickedFruit) {
+  Sprite* piece = scene.picker.pieces[pickedFruit];
   piece->run(
       jumpTo(0.3f, {300, 800}, 25), [piece] { piece->setGlobalZ(kInsideTheJar); }, sound("Panel Entry.mp3"),
       jumpTo(0.4f, bowlSpots[scene.picker.doneCount], 25));
 }
 
-void Blender::offerPacket(Packet& packet, const Nodes& caps, std::function<void()> onDrop) {
-  packet.thumb.bringIn(scene, {{613, 360}, Vec2{333, 740}},
-                       {.hides = caps, .target = jarTarget, .onDrop = std::move(onDrop)});
+void Blender::offerPacket(const Thumb& packet, const Nodes& caps, std::function<void()> onDrop) {
+  packet.bringIn(scene, {{613, 360}, Vec2{333, 740}},
+                 {.hides = caps, .target = jarTarget, .onDrop = std::move(onDrop)});
 }
 
-void Blender::empty(Packet& packet, const std::string& sound, const Node* heap, Action next) {
-  packet.pour.start(packet.thumb.picture, sound, [this] { scene.putBack(); });
-  packet.pour.wobble();
+void Blender::empty(const Thumb& packet, Pour& pour, const std::string& sound, const Node* heap,
+                    Action next) {
+  pour.start(packet.picture, sound, [this] { scene.putBack(); });
+  pour.wobble();
   scene.run(
-      delay(2.6f), scene.praiseAt(heap->position()), [&packet] { packet.thumb.sendAway(); },
-      delay(kSlideSeconds), std::move(next));
+      delay(2.6f), scene.praiseAt(heap->position()), [&packet] { packet.sendAway(); }, delay(kSlideSeconds),
+      std::move(next));
 }
 
 void Blender::pourMilk() {
-  empty(milk, "milk_pour_sd.mp3", milkInJar, [this] { offerPacket(sugar, {}, [this] { pourSugar(); }); });
+  empty(milkPacket, milkPour, "milk_pour_sd.mp3", milkInJar,
+        [this] { offerPacket(sugarPacket, {}, [this] { pourSugar(); }); });
   milkLevel->run(delay(kHopSeconds), progressTo(Pour::kSeconds, 100), hide());
   milkInJar->run(delay(kHopSeconds + Pour::kSeconds), show());
 }
 
 void Blender::pourSugar() {
-  empty(sugar, "sugar.mp3", sugarInJar, [this] { offerLidOn(); });
+  empty(sugarPacket, sugarPour, "sugar.mp3", sugarInJar, [this] { offerLidOn(); });
   sugarInJar->run(delay(kHopSeconds), show(), scaleTo(Pour::kSeconds, 1));
 }
 

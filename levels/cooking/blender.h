@@ -21,20 +21,14 @@ class Blender : public Activity<Kitchen> {
   Sprite* blenderSwitch = nullptr;  // Never seen: the zone over the button.
 
  private:
-  struct Packet {
-    Thumb thumb;
-    Pour pour;
-  };
-
-  Sprite* addPart(const char* picture);
   void addContents();
   void addPackets();
 
   void offerLidOff();
   void layDownLid();
-  void dropInJar(int number);
-  void offerPacket(Packet& packet, const Nodes& caps, std::function<void()> onDrop);
-  void empty(Packet& packet, const std::string& sound, const Node* heap, Action next);
+  void dropInJar(int pickedFruit);
+  void offerPacket(const Thumb& packet, const Nodes& caps, std::function<void()> onDrop);
+  void empty(const Thumb& packet, Pour& pour, const std::string& sound, const Node* heap, Action next);
   void pourMilk();
   void pourSugar();
   void offerLidOn();
@@ -46,8 +40,9 @@ class Blender : public Activity<Kitchen> {
 
   Sprite* jarTarget = nullptr;
   Sprite* lidTarget = nullptr;  // First where the lid is laid down, then the top of the jar.
-  Packet milk, sugar;
-  Sprite* milkCap = nullptr;
+  Thumb milkPacket, sugarPacket;
+  Pour milkPour, sugarPour;
+  Sprite* milkCap = nullptr;         // A child of its packet, so that it never hangs in the air alone.
   ProgressBar* milkLevel = nullptr;  // Stands in for `milkInJar` while the milk rises.
   Sprite* milkInJar = nullptr;
   Sprite* sugarInJar = nullptr;

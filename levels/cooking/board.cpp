@@ -11,9 +11,9 @@ void Board::build() {
 
 void Board::addKnife() {
   constexpr Vec2 kWaitingPlace{1080, 370};
-  knife.thumb.build(scene, "FMV_knife_shadow.png", "FMV_knife_panel.png", kWaitingPlace);
-  knife.inHand = scene.addSprite("FMV_knife_use.png", kWaitingPlace, kHidden);
-  knife.sound = "cutfood_Tamsk.mp3";
+  Thumb knifeThumb;
+  knifeThumb.build(scene, "FMV_knife_shadow.png", "FMV_knife_panel.png", kWaitingPlace);
+  knife = {knifeThumb, scene.addSprite("FMV_knife_use.png", kWaitingPlace, kHidden), "cutfood_Tamsk.mp3"};
 }
 
 Thumb Board::addThumb(const std::string& shadow, const std::string& picture) {
@@ -52,7 +52,8 @@ void Board::work(const Tool& tool, const Job& job) {
   for (const Stroke& stroke : job.strokes) {
     path.push_back(spawn(sequence(delay(0.1f), sound(tool.sound)), moveTo(kStrokeSeconds / 2, stroke.top)));
     path.push_back(moveTo(kStrokeSeconds / 2, stroke.bottom));
-    path.push_back(std::bind(job.afterStroke, ++number));
+    ++number;
+    path.push_back([afterStroke = job.afterStroke, number] { afterStroke(number); });
   }
   tool.inHand->setPosition(job.strokes.front().top);
   tool.inHand->run(scaleTo(0.2f, 1.1f, Ease::BackOut), scaleTo(0.2f, 1, Ease::BackIn));

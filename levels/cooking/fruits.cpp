@@ -47,7 +47,8 @@ void Fruits::start() {
 
 void Fruits::chopPear() {
   const auto cut = [this](int chop) {
-    (chop == 1 ? pearOnBoard : pearPieces[chop - 1])->setVisible(false);
+    Sprite* cutInTwo = chop == 1 ? pearOnBoard : pearPieces[chop - 1];
+    cutInTwo->setVisible(false);
     popIn(pearPieces[2 * chop - 1]);
     popIn(pearPieces[2 * chop]);
   };

@@ -7,9 +7,10 @@
 namespace quillmere::cooking {
 namespace {
 
-constexpr Vec2 kPlace{575, 513}, kOnShow{384, 513};
+constexpr Vec2 kPlace{575, 513}, kWaitingPlace = kPlace + kShortSlide, kOnShow{384, 513};
 constexpr float kJarScale = 0.75f;
 constexpr const char* kJarBack = "FMV_back_part_bowl.png";
+constexpr Pour::Stream juiceStream{.file = "FMV_juice_v4.plist", .spout = {329, 457}, .scale = 1.5f};
 
 // Makes a full jar of its back wall, turned so that the spout faces the glass. Gives the smoothie in it.
 Sprite* completeJar(Sprite* back, const char* smoothie) {
@@ -22,25 +23,23 @@ Sprite* completeJar(Sprite* back, const char* smoothie) {
 }  // namespace
 
 void Glass::build() {
-  const auto addPart = [this](const char* picture) {
-    emptyGlass.push_back(scene.addSprite(picture, kPlace + kShortSlide));
-  };
-  const auto addTrimming = [this](const char* picture) {
-    trimmings.push_back(scene.addSprite(picture, kPlace, kHidden));
-  };
   glassTarget = addMarker(scene, kPlace, 3);
-  addPart("FMV_glass_juice_7.png");
-  addPart("FMV_glass_juice_back_down.png");
-  addTrimming("FMV_glass_juice_back_up.png");
+  Sprite* glass = scene.addSprite("FMV_glass_juice_7.png", kWaitingPlace);
+  Sprite* glassBackDown = scene.addSprite("FMV_glass_juice_back_down.png", kWaitingPlace);
+  Sprite* glassBackUp = scene.addSprite("FMV_glass_juice_back_up.png", kPlace, kHidden);
   glassFill = addLevel(scene, "FMV_glass_juice_5.png", kPlace);
-  addTrimming("FMV_straw.png");
+  Sprite* straw = scene.addSprite("FMV_straw.png", kPlace, kHidden);
 
+  // Between the glass's back and its front, so that the stream runs into it.
   pourBowl.build(scene, kJarBack, {360, 595}, 60, kJarScale);
   pourLiquid = completeJar(pourBowl.tilted, "FMV_liquide_2.png");
-  pourBowl.addStream("FMV_juice_v4.plist", {329, 457}, 1.5f);
+  pourBowl.addStream(juiceStream);
 
-  addPart("FMV_glass_juice_front_down.png");
-  addTrimming("FMV_glass_juice_front_up.png");
+  Sprite* glassFrontDown = scene.addSprite("FMV_glass_juice_front_down.png", kWaitingPlace);
+  Sprite* glassFrontUp = scene.addSprite("FMV_glass_juice_front_up.png", kPlace, kHidden);
+  emptyGlass = {glass, glassBackDown, glassFrontDown};
+  trimmings = {glassBackUp, straw, glassFrontUp};
+
   carryBowl = scene.addSprite(kJarBack, kOutOfSight, {.scale = kJarScale, .visible = false});
   carryLiquid = completeJar(carryBowl, "FMV_liquide_1.png");
 }
@@ -65,6 +64,7 @@ void Glass::offerJar() {
 void Glass::fill() {
   const auto returnEmpty = [this] {
     carryLiquid->setScale(0);
+    // Putting the jar back shows all that was hidden with it.
     scene.blender.smoothieInJar->setScale(0);
     scene.putBack();
   };

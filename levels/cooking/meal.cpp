@@ -5,27 +5,27 @@
 namespace quillmere::cooking {
 
 void Meal::build() {
-  addToTable("FMV_av_table.png", kScreenCentre);
-  addToTable("FMV_tt_thermose.png", {233, 366});
-  addToTable("FMV_tt_soup.png", {313, 375});
-  soupSpoon = addToTable("FMV_tt_soup_spoon_1.png", {299, 393});
-  apple.onTable = addToTable("FMV_tt_apple.png", {360, 288});
-  banana.onTable = addToTable("FMV_tt_banana_panel.png", {413, 327});
+  Sprite* sideTable = addWaiting("FMV_av_table.png", kScreenCentre);
+  Sprite* thermos = addWaiting("FMV_tt_thermose.png", {233, 366});
+  Sprite* soupBowl = addWaiting("FMV_tt_soup.png", {313, 375});
+  soupSpoon = addWaiting("FMV_tt_soup_spoon_1.png", {299, 393});
+  apple = addWaiting("FMV_tt_apple.png", {360, 288});
+  banana = addWaiting("FMV_tt_banana_panel.png", {413, 327});
   addGlass();
+  table = {sideTable, thermos, soupBowl, soupSpoon, apple, banana, glass};
+
   spoonInHand = scene.addSprite("FMV_tt_soup_spoon_2.png", kOutOfSight);
   spoonSoup = spoonInHand->addSprite("FMV_tt_spoon_soup.png", {62, 19});
-  apple.inHand = scene.addSprite("FMV_tt_apple_eating.png", kOutOfSight, kHidden);
-  banana.inHand = scene.addSprite("FMV_tt_open_banana_2.png", kOutOfSight, kHidden);
+  appleInHand = scene.addSprite("FMV_tt_apple_eating.png", kOutOfSight, kHidden);
+  bananaInHand = scene.addSprite("FMV_tt_open_banana_2.png", kOutOfSight, kHidden);
 }
 
-Sprite* Meal::addToTable(const char* picture, Vec2 place) {
-  Sprite* thing = scene.addSprite(picture, place + kLongSlide);
-  table.push_back(thing);
-  return thing;
+Sprite* Meal::addWaiting(const char* picture, Vec2 place) {
+  return scene.addSprite(picture, place + kLongSlide);
 }
 
 void Meal::addGlass() {
-  glass = addToTable("FMV_g_back_glass.png", {501, 350});
+  glass = addWaiting("FMV_g_back_glass.png", {501, 350});
   const Vec2 centre = glass->size().centre();
   glassShadow = glass->addSprite("FMV_g_shadow_glass.png", centre, {.z = -1});
   juice = addLevel(*glass, "FMV_g_juice_glass.png", centre);
@@ -47,8 +47,8 @@ void Meal::slide(const char* sound, Vec2 offset) {
 void Meal::offer(Food wish) {
   switch (wish) {
     case Food::Soup: return offerSoup();
-    case Food::Apple: return offerFruit(apple, {375, 240});
-    case Food::Banana: return offerFruit(banana, {421, 293});
+    case Food::Apple: return offerFruit(apple, appleInHand, {375, 240});
+    case Food::Banana: return offerFruit(banana, bananaInHand, {421, 293});
     case Food::Juice: return offerJuice();
   }
 }
@@ -70,12 +70,12 @@ void Meal::offerSoup() {
                 .onDrop = [this] { feedSpoonful(); }});
 }
 
-void Meal::offerFruit(const Fruit& fruit, Vec2 hint) {
-  const auto eat = [this, piece = fruit.inHand] {
-    piece->run(swallow(scene.dropTarget->position(), "eating.mp3", sequence(scaleTo(1, 0), delay(1))));
+void Meal::offerFruit(Sprite* fruit, Sprite* inHand, Vec2 hint) {
+  const auto eat = [this, inHand] {
+    inHand->run(swallow(scene.dropTarget->position(), "eating.mp3", sequence(scaleTo(1, 0), delay(1))));
     scene.grantWishAfter(2.1f);
   };
-  offerToMouth(hint, {}, {.item = fruit.onTable, .tool = fruit.inHand, .onDrop = eat});
+  offerToMouth(hint, {}, {.item = fruit, .tool = inHand, .onDrop = eat});
 }
 
 void Meal::offerJuice() {

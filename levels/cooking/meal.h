@@ -15,11 +15,6 @@ class Meal : public Activity<Eating_View> {
 
   static constexpr int kFoods = 4, kSpoonfuls = 3;
 
-  struct Fruit {
-    Sprite* onTable = nullptr;
-    Sprite* inHand = nullptr;
-  };
-
   void build();
   void slideIn();
   void slideOut();
@@ -27,24 +22,28 @@ class Meal : public Activity<Eating_View> {
 
   Sprite* soupSpoon = nullptr;
   Sprite* spoonInHand = nullptr;
-  Fruit apple, banana;
+  Sprite* apple = nullptr;
+  Sprite* banana = nullptr;
   Sprite* glass = nullptr;
   ProgressBar* juice = nullptr;
 
  private:
-  Sprite* addToTable(const char* picture, Vec2 place);
+  // Off screen, a slide away from `place`.
+  Sprite* addWaiting(const char* picture, Vec2 place);
   void addGlass();
   void slide(const char* sound, Vec2 offset);
   void offerToMouth(Vec2 hint, Vec2 sensorOffset, Carry carry);
   void offerSoup();
-  void offerFruit(const Fruit& fruit, Vec2 hint);
+  void offerFruit(Sprite* fruit, Sprite* inHand, Vec2 hint);
   void offerJuice();
   Action swallow(Vec2 place, const char* sound, Action meanwhile);
   void feedSpoonful();
   void drink();
 
-  Nodes table;
+  Nodes table;  // With all that is on it.
   Sprite* spoonSoup = nullptr;
+  Sprite* appleInHand = nullptr;
+  Sprite* bananaInHand = nullptr;
   Sprite* glassShadow = nullptr;
   int spoonfuls = 0;
 };

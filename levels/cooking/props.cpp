@@ -27,10 +27,10 @@ void Pour::build(Node& scene, const std::string& picture, Vec2 position, float t
   tilted = scene.addSprite(picture, position, {.scale = scale, .rotation = tilt, .visible = false});
 }
 
-void Pour::addStream(const std::string& file, Vec2 spout, float scale) {
-  stream = addFlow(*tilted, file, spout);
+void Pour::addStream(const Stream& look) {
+  stream = addFlow(*tilted, look.file, look.spout);
   stream->setRotation(-tilted->rotation());
-  stream->setScale(scale);
+  stream->setScale(look.scale);
 }
 
 void Pour::start(Sprite* vessel, const std::string& sound, Action whenEmpty) {
@@ -53,6 +53,10 @@ ParticleSystem* addFlow(Node& parent, const std::string& file, Vec2 position) {
   ParticleSystem* flow = parent.addParticles(file, position, kHidden);
   flow->setDuration(kEndless);
   return flow;
+}
+
+void logSetUp(std::initializer_list<int> markers) {
+  for (int marker : markers) logDebug(format("A1-FO%d", marker));
 }
 
 }  // namespace quillmere::cooking

@@ -30,9 +30,14 @@ class Pour {
  public:
   static constexpr float kSeconds = 2;
 
+  struct Stream {
+    const char* file;
+    Vec2 spout;  // In the vessel's own space.
+    float scale = 1;
+  };
+
   void build(Node& scene, const std::string& picture, Vec2 position, float tilt, float scale = 1);
-  // `spout` is in the vessel's own space.
-  void addStream(const std::string& file, Vec2 spout, float scale = 1);
+  void addStream(const Stream& look);
   // The dropped `vessel` hops here and gives way to the tilted one; `whenEmpty` then runs on it.
   void start(Sprite* vessel, const std::string& sound, Action whenEmpty);
   // Rocks the vessel while it pours.
@@ -47,5 +52,8 @@ class Pour {
 
 // It runs unseen until it is shown.
 ParticleSystem* addFlow(Node& parent, const std::string& file, Vec2 position);
+
+// Markers in the debug log that tell how far the soup scene's set-up has got.
+void logSetUp(std::initializer_list<int> markers);
 
 }  // namespace quillmere::cooking

@@ -15,17 +15,20 @@ Action popTo(float scale) { return spawn(scaleTo(0.3f, scale), jumpBy(0.3f, {}, 
 
 }  // namespace
 
-void Sink::build(const Numbered<Produce, 2>& produce) {
+void Sink::build(const Produce& first, const Produce& second) {
   veil = scene.addSprite("FMV_bg_black.png", kVeilParked, {.opacity = 0});
   popupLayer = scene.addLayer({.scale = 0});
   popupLayer->addSprite("FMV_popup_bg.png", kScreenCentre);
   popupLayer->addSprite("FMV_basin.png", kScreenCentre);
   tap = popupLayer->addSprite("FMV_basin_cock.png", {342, 618});
-  for (int i : items.numbers())
-    items[i] = {addSoiled(produce[i].dry), addSoiled(produce[i].wet), produce[i].rubbedByPalm};
+  items = {{addItem(first), addItem(second)}};
   tapSplash = addFlow(*popupLayer, "WaterTapSlashV4.plist", {453, 485});
   tapWater = addFlow(*popupLayer, "FMV_water_nal_v4.plist", {449, 663});
   washHand = popupLayer->addSprite("FMV_hand.png", {1140, 391}, kHidden);
+}
+
+Sink::Item Sink::addItem(const Produce& produce) {
+  return {addSoiled(produce.dry), addSoiled(produce.wet), produce.rubbedByPalm};
 }
 
 Sink::Soiled Sink::addSoiled(const Produce::Look& look) {

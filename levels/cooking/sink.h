@@ -30,13 +30,14 @@ class Sink : public Activity<Kitchen> {
     bool rubbedByPalm = false;
   };
 
-  void build(const Numbered<Produce, 2>& produce);
+  void build(const Produce& first, const Produce& second);
   void start(int number);
 
   Item item;  // What is being washed.
   Sprite* washHand = nullptr;
 
  private:
+  Item addItem(const Produce& produce);
   Soiled addSoiled(const Produce::Look& look);
   void pop_up_open_method();
   void pop_up_close_method();

@@ -8,6 +8,7 @@ namespace {
 constexpr Vec2 kPotPlace{300, 513}, kWaterPlace = kPotPlace + Stove::kSurface;
 constexpr Vec2 kProgressPlace{733, 512};
 constexpr const char* kWholeSpoon = "FMV_spoon_use.png";
+constexpr NumberedName vegThumbs = "FMV_panel_vages_%d.png", potVeg = "FMV_use_vages_%d.png";
 
 // Each vegetable has its own spot in the pot.
 constexpr Numbered<Vec2, Picker::kCount> potSpots{{{280, 557},
@@ -35,22 +36,28 @@ Vec2 keepInPot(Vec2 spoon) { return {keepBetween(spoon.x, 275, 365), keepBetween
 
 }  // namespace
 
+void Stove::addProgressPanel() { progressFrame = ProgressPanel::addTo(scene, kProgressPlace + kShortSlide); }
+
 void Stove::build() {
-  progressFrame = ProgressPanel::addTo(scene, kProgressPlace + kShortSlide);
   stove = scene.addSprite("FMV_stove.png", Vec2{300, 425} + kLongSlide);
   knob = scene.addSprite("FMV_btn.png", Vec2{365, 340} + kLongSlide);
   pot = scene.addSprite("FMV_kadai.png", kPotPlace + kLongSlide);
+  flames = addFlow(scene, "FMV_gas_flames.plist", {303, 425});
   potWater = scene.addSprite("FMV_stove_water.png", kWaterPlace + kLongSlide);
   potLid = scene.addSprite("FMV_dhakkan.png", {304, 550}, kHidden);
-  scene.picker.addPanel("FMV_panel_vages_%d.png", 1);
-  scene.picker.addPieces("FMV_use_vages_%d.png");
+  logSetUp({11});
+  scene.picker.addPanel(vegThumbs, 1);
+  logSetUp({12});
+  scene.picker.addPieces(potVeg);
   soup = scene.addSprite("FMV_Soup.png", kWaterPlace, {.opacity = 0});
   steam = addFlow(scene, "FMV_steam_par_v4.plist", {305, 541});
+  logSetUp({13});
   oilBubbles = scene.addParticles("FMV_oil_bubble_v4.plist", kOutOfSight);
   oilBubbles->setGlobalZ(2);
   oilBubbles->stop();
   spoonThumb.build(scene, "FMV_spoon_panel_shadow.png", "FMV_spoon_panel.png", {1060, 360});
   spoon = scene.addSprite(kWholeSpoon, kOutOfSight, kHidden);
+  logSetUp({14});
 }
 
 void Stove::start() {
@@ -60,25 +67,25 @@ void Stove::start() {
 
 void Stove::lightGas() {
   gasSoundId = audio().loop("gas_burning.mp3");
-  steam->run(delay(0.1f), show());
+  for (Node* heat : {flames, steam}) heat->run(delay(0.1f), show());
   scene.run(delay(0.5f), [this] {
     scene.picker.start({.opening = potWater,
                         .body = pot,
                         .hint = {340, 486},
-                        .onAdded = [this](int number) { dropInPot(number); },
+                        .onAdded = [this](int pickedVeg) { dropInPot(pickedVeg); },
                         .next = [this] { bringInSpoon(); }});
   });
 }
 
-void Stove::dropInPot(int number) {
-  Sprite* vegetable = scene.picker.pieces[number];
-  const auto sizzle = [this, number] {
+void Stove::dropInPot(int pickedVeg) {
+  Sprite* vegetable = scene.picker.pieces[pickedVeg];
+  const auto sizzle = [this, pickedVeg] {
     playSound("FMV_vegiesaddtoOil.mp3");
-    oilBubbles->setPosition(potSpots[number]);
+    oilBubbles->setPosition(potSpots[pickedVeg]);
     oilBubbles->restart();
   };
   vegetable->setGlobalZ(1);
-  vegetable->run(jumpTo(0.5f, potSpots[number], 25), sizzle, fadeTo(0.2f, 150),
+  vegetable->run(jumpTo(0.5f, potSpots[pickedVeg], 25), sizzle, fadeTo(0.2f, 150),
                  [vegetable] { vegetable->setGlobalZ(0); });
 }
 
@@ -113,7 +120,7 @@ void Stove::finishSoup() {
   potWater->setVisible(false);
   soup->setOpacity(255);
   audio().stop(gasSoundId);
-  steam->run(delay(0.1f), hide());
+  for (Node* heat : {flames, steam}) heat->run(delay(0.1f), hide());
   scene.putBack();
   scene.run(
       delay(0.6f), scene.praiseAt(kWaterPlace), [this] { clearAway(); }, delay(0.8f),

@@ -12,6 +12,7 @@ class Stove : public Activity<Kitchen> {
   // From the pot to what is in it.
   static constexpr Vec2 kSurface{5, 25};
 
+  void addProgressPanel();
   void build();
   void start();
 
@@ -25,7 +26,7 @@ class Stove : public Activity<Kitchen> {
 
  private:
   void lightGas();
-  void dropInPot(int number);
+  void dropInPot(int pickedVeg);
   void bringInSpoon();
   void dipSpoon();
   void offerStirring();
@@ -36,6 +37,7 @@ class Stove : public Activity<Kitchen> {
   void progressbar_out();
 
   Sprite* potWater = nullptr;
+  ParticleSystem* flames = nullptr;
   ParticleSystem* steam = nullptr;
   ParticleSystem* oilBubbles = nullptr;
   Thumb spoonThumb;

@@ -9,25 +9,25 @@ namespace {
 
 constexpr Vec2 kFlask{548, 470}, kMouth{548, 570};
 constexpr Vec2 kHintAtMouth{575, 551}, kHintOnCounter{640, 333};
+constexpr Pour::Stream pourStream{"FMV_mixture_v4.plist", {212, 115}};
 
 }  // namespace
 
 void Thermos::build() {
   const auto addPart = [this](const char* picture, Vec2 place) {
-    Sprite* part = scene.addSprite(picture, place + kShortSlide, kHidden);
-    flask.push_back(part);
-    return part;
+    return scene.addSprite(picture, place + kShortSlide, kHidden);
   };
   thermosTarget = addMarker(scene, {628, 350}, 1.5f);
-  addPart("FMV_shadow_thermose.png", {548, 360});
-  addPart("FMV_thermose_1.png", kFlask);
-  addPart("FMV_new_open_thermose.png", kFlask);
+  Sprite* thermosShadow = addPart("FMV_shadow_thermose.png", {548, 360});
+  Sprite* thermosThumb = addPart("FMV_thermose_1.png", kFlask);
+  Sprite* thermosOpen = addPart("FMV_new_open_thermose.png", kFlask);
   thermosSoup = scene.addSprite("FMV_new_Soup.png", kFlask, {.opacity = 0});
   pourPot.build(scene, "FMV_kadai.png", {468, 710}, 60);
-  pourPot.addStream("FMV_mixture_v4.plist", {212, 115});
+  pourPot.addStream(pourStream);
   pourSoup = scene.addSprite("FMV_Soup.png", {493, 719}, {.rotation = 60, .visible = false});
-  addPart("FMV_new_thermose.png", kFlask);
+  Sprite* thermosClosed = addPart("FMV_new_thermose.png", kFlask);
   thermosLid = addPart("FMV_dhakkan_thermose.png", kMouth);
+  flask = {thermosShadow, thermosThumb, thermosOpen, thermosClosed, thermosLid};
 }
 
 void Thermos::start() {

@@ -29,16 +29,19 @@ void Vegetables::build() {
   capsicumOnBoard = scene.addSprite("FMV_capsicum_cut_1.png", {313, 470}, kHidden);
   cucumberPeeled = scene.addSprite("FMV_cucumber_use_2.png", {320, 433}, kHidden);
   cucumberOnBoard = scene.addSprite("FMV_cucumber_use_1.png", {320, 433}, kHidden);
+  logSetUp({7});
   capsicumThumb = board.addThumb("FMV_capsicum_shadow.png", "FMV_capsicu_panel.png");
   cucumberThumb = board.addThumb("FMV_cucumber_shadow.png", "FMV_cucumber_panel.png");
+  logSetUp({8});
   addPeeler();
+  logSetUp({9});
   board.addKnife();
+  logSetUp({10});
 }
 
 void Vegetables::addPeeler() {
-  peeler.thumb = scene.board.addThumb("FMV_peeler_shadow.png", "FMV_peeler_panel.png");
-  peeler.inHand = scene.addSprite("FMV_peeler_use.png", kOutOfSight, kHidden);
-  peeler.sound = "peel_carrot.mp3";
+  const Thumb peelerThumb = scene.board.addThumb("FMV_peeler_shadow.png", "FMV_peeler_panel.png");
+  peeler = {peelerThumb, scene.addSprite("FMV_peeler_use.png", kOutOfSight, kHidden), "peel_carrot.mp3"};
   for (int i : peelStrips.numbers()) {
     peelStrips[i] = peeler.inHand->addSprite("FMV_pilled.png", kBlade,
                                              {.z = -1, .anchor = Vec2{0.5f, 1}, .visible = false});

@@ -43,6 +43,17 @@ TEST(CookingStory, HasAMoreGamesButton) {
   EXPECT_EQ(run.trace().count("host moreApps"), 1);
 }
 
+TEST(CookingLog, OnlyTheSoupMarksItsSetUp) {
+  std::string markers;
+  const LogSink previous = setLogSink([&](LogLevel, const std::string& line) {
+    if (const auto at = line.find("A1-FO"); at != line.npos) markers += line.substr(at + 5) + " ";
+  });
+  From<Food_Making_View>();
+  From<Fruit_Making_View>();
+  setLogSink(previous);
+  EXPECT_EQ(markers, "1 2 3 4 41 42 43 44 45 46 47 48 49 43 5 6 7 8 9 10 11 12 13 14 15 ");
+}
+
 template <class Class>
 struct CookingPicker : testing::Test, From<Class> {
   void add(int number) {
@@ -157,14 +168,13 @@ TEST(CookingMeal, EndsAfterEveryOrderOfWishes) {
     SCOPED_TRACE(testing::PrintToString(order));
     From<Eating_View> level;
     const Meal& meal = level.scene.meal;
-    const Numbered<const Sprite*, 4> foods{
-        {meal.soupSpoon, meal.apple.onTable, meal.banana.onTable, meal.glass}};
+    const Numbered<const Sprite*, 4> foods{{meal.soupSpoon, meal.apple, meal.banana, meal.glass}};
     level.scene.random_food = order;
 
     for (int food : order)
       level.run.playUntil([&] { return level.scene.holding && level.scene.carry.item == foods[food]; });
     level.run.playUntil([&] { return level.run.trace().count("store LevelOpen_8 true") == 1; });
-    EXPECT_FALSE(meal.apple.onTable->visible() || meal.banana.onTable->visible());
+    EXPECT_FALSE(meal.apple->visible() || meal.banana->visible());
     EXPECT_EQ(meal.juice->percentage(), 0);
   } while (std::ranges::next_permutation(order).found);
 }
