@@ -20,6 +20,6 @@ PARTICLES = {
     **{f"ShakeParticle_{n}.plist": stream(colour, (0, -160), 22) for n, colour in FLAVOURS.items()},
 
     # The scene squashes this one to 0.16 of its height, so its way and its texture are stretched to match.
-    "toffee_Particle.plist": Emitter("sweets", rate=16, life=(0.9, 0.03), size=(110, 15), end_alpha=1, angle=(-90, 0),
-                                     speed=(1900, 80), gravity=(0, -2800), area=(22, 0)),
+    "toffee_Particle.plist": Emitter("toffee", rate=14, life=(0.9, 0.03), size=(135, 20), end_alpha=1, angle=(-90, 0),
+                                     speed=(1900, 160), gravity=(0, -2800), area=(30, 0)),
 }

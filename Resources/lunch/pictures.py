@@ -37,21 +37,22 @@ def faded(body):
 
 
 def menu_card():
+    card_tile = use("#small-tile", scale=1.04)
     for n, (paint, sticker) in enumerate(zip(CARD_COLOURS, STICKERS), 1):
         yield centred(f"LunchV_menu_colour_use_back_0{n}", 364, 500, painted(use("menu_card.svg#card"), *paint))
         yield centred(f"LunchV_menu_colour_use_up_0{n}", 364, 500, painted(use("menu_card.svg#trimmings"), *paint))
-        yield centred(f"LunchV_colour_thumb_0{n}", 96, 100, use("#small-tile", scale=1.07) + painted(use("menu_card.svg#swatch"), *paint))
+        yield centred(f"LunchV_colour_thumb_0{n}", 96, 100, card_tile + painted(use("menu_card.svg#swatch"), *paint))
 
         pattern = f"url(menu_card.svg#pattern-{n})"
         yield centred(f"LunchV_menu_pattern_use_0{n}", 364, 500,
                       f'<rect x="-180" y="-240" width="360" height="480" fill="{pattern}" mask="url(menu_card.svg#ground)"/>')
-        patch = '<rect x="-53" y="-53" width="106" height="105" rx="24" transform="scale(.75)" fill="{}"/>'
+        patch = '<rect x="-53" y="-53" width="106" height="105" rx="24" transform="scale(.73)" fill="{}"/>'
         yield centred(f"LunchV_pattern_thumb_0{n}", 96, 100,
-                      use("#small-tile", scale=1.07) + patch.format(CARD_COLOURS[(3 * n + 1) % 10][0]) + patch.format(pattern))
+                      card_tile + patch.format(CARD_COLOURS[(3 * n + 1) % 10][0]) + patch.format(pattern))
 
         drawing = f"stickers.svg#{sticker}"
         yield centred(f"LunchV_sticker_use_0{n}", 136, 144, f'<g class="lifted"><g class="sticker">{use(drawing)}</g></g>')
-        yield centred(f"LunchV_sticker_thumb_0{n}", 96, 100, use("#small-tile", scale=1.07) + use(drawing, scale=0.66))
+        yield centred(f"LunchV_sticker_thumb_0{n}", 96, 100, card_tile + use(drawing, scale=0.66))
 
 
 def banana():
@@ -94,13 +95,13 @@ def flavour(n, colour, fruit, piece):
                   f'<g transform="translate(-12 -2) scale(.33)">{smoothie}</g>' + use(fruit, 26, 24, 0.33))
     yield centred(f"LunchV_smoothie_bowl_{n}_1", 156, 124, bowl(heap(IN_THE_BOWL)))
     yield centred(f"LunchV_smoothie_bowl_{n}_2", 156, 124, bowl(""))
-    yield centred(f"LunchV_{n}_big_bowl_01", 178, 132, f'<g transform="translate(0 4)">{heap(IN_THE_BOWL)}</g>')
-    yield centred(f"LunchV_{n}_big_bowl_02", 170, 170, f'<g transform="translate(-4 -2)">{heap(IN_THE_JAR)}</g>')
+    yield centred(f"LunchV_{n}_big_bowl_01", 178, 132, f'<g transform="translate(0 8)">{heap(IN_THE_BOWL)}</g>')
+    yield centred(f"LunchV_{n}_big_bowl_02", 170, 186, f'<g transform="translate(-4 -2)">{heap(IN_THE_JAR)}</g>')
     yield centred(f"particle_fruit_{n}", 64, 64, use(piece, 0, 2, 0.48))
     for frame in 1, 2, 3:
-        wave = f'<use href="smoothie.svg#wave-{frame}" fill="{{}}" stroke="#fff" stroke-opacity=".5" stroke-width="7"/>'
+        wave = f'<use href="smoothie.svg#wave-{frame}" y="-12" fill="{{}}" stroke="#fff" stroke-opacity=".5" stroke-width="7"/>'
         liquid = wave.format(colour) + wave.format("url(smoothie.svg#depth)") + use("smoothie.svg#froth", 0, 6 * frame - 6)
-        yield centred(f"LunchV_{n}_liquide_0{frame}", 170, 216, f'<g clip-path="url(smoothie.svg#in-the-jar)">{liquid}</g>', (395, 515))
+        yield centred(f"LunchV_{n}_liquide_0{frame}", 170, 236, f'<g clip-path="url(smoothie.svg#in-the-jar)">{liquid}</g>', (395, 515))
     yield centred(f"LunchV_smoothie_glass_{n}", 148, 172, painted(use("smoothie.svg#drink"), colour), (0, 6))
     yield centred(f"LunchV_smoothie_glass_toffee_{n}", 148, 318, painted(use("smoothie.svg#cream"), colour))
 
