@@ -96,8 +96,7 @@ bool Ingredients::carryToJar() { return scene.carryOnto(due().tool, scene.dropTa
 void Ingredients::Tool6_Action() {
   if (!carryToJar()) return;
   const int flavour = scene.blender.flavour;
-  ParticleSystem* fruit = fruitPourParticles[flavour];
-  fruit->run(show(), delay(kFruit.streamsUntil), vanish(fruit));
+  fruitPourParticles[flavour]->run(show(), delay(kFruit.streamsUntil), hide());
   bowlToolFruit->run(scaleTo(kFruit.fillsUntil, 0));
   scene.blender.takeFruit(kFruit.fillsUntil);
   pour(format("LunchV_smoothie_bowl_%d_2.png", flavour));

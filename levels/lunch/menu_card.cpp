@@ -100,8 +100,8 @@ void MenuCard::chooseItem(Vec2 from) {
   menuDoneButton->setVisible(true);
   playSound("starTouch.mp3");
   ParticleSystem* pickSparkle = addStream(scene, "doneParticles.plist", from, 10);
-  flowFor(pickSparkle, kFlight);
-  pickSparkle->run(moveTo(kFlight, kCardPlace));
+  pickSparkle->restart();
+  pickSparkle->run(moveTo(kFlight, kCardPlace), vanish(pickSparkle));
 
   if (openCategory == kColour) {
     scene.run(delay(kFlight), [this] { BookChange(); });

@@ -29,7 +29,7 @@ ParticleSystem* addStream(Node& parent, const std::string& file, Vec2 position, 
 
 void flowFor(ParticleSystem* stream, float seconds) {
   stream->restart();
-  stream->run(delay(seconds), vanish(stream));
+  stream->run(delay(seconds), hide(), [stream] { stream->stop(); });
 }
 
 Action spinIn() { return spawn(scaleTo(0.5f, 1), rotateBy(0.5f, -360)); }

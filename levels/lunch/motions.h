@@ -25,7 +25,7 @@ Action vanish(Node* node);
 
 // Endless particles, as yet stopped.
 ParticleSystem* addStream(Node& parent, const std::string& file, Vec2 position, int z = 0);
-// The stream flows for a while and is then gone for good, all at once.
+// The stream flows for a while and is then gone, all at once.
 void flowFor(ParticleSystem* stream, float seconds);
 
 // For thumbnails, 0.5 s each.
