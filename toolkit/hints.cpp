@@ -38,6 +38,11 @@ void HintHand::HandTapEffect(Vec2 point, float wait, int times) {
       repeat(times, sequence(scaleTo(0.3f, style.scale - 0.1f), scaleTo(0.3f, style.scale))));
 }
 
+void HintHand::OneWayHand(const Hint& hint) {
+  if (hint.to) return OneWayHandMove(hint.from, *hint.to);
+  HandTapEffect(hint.from);
+}
+
 void HintHand::Hand_Stop() {
   stopActions();
   setOpacity(0);

@@ -13,6 +13,12 @@ struct HandStyle {
   float rotation = 0;
 };
 
+// The hand glides, or with nowhere to go it taps.
+struct Hint {
+  Vec2 from;
+  std::optional<Vec2> to = {};
+};
+
 class HintHand : public Sprite {
  public:
   static HintHand* addTo(Node& scene, const HandStyle& style = {});
@@ -24,6 +30,7 @@ class HintHand : public Sprite {
   void TwoWayMove(Vec2 a, Vec2 b, float wait = 0, int times = kEndless);
   // Pulses on one point, and stays there afterwards.
   void HandTapEffect(Vec2 point, float wait = 0, int times = kEndless);
+  void OneWayHand(const Hint& hint);
   void Hand_Stop();
   // The child has acted: the hint ends with a click.
   void Tap_Sound();

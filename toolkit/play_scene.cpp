@@ -2,10 +2,26 @@
 
 namespace quillmere {
 
-void PlayScene::playThrottled(const std::string& file, float seconds) {
-  if (!busyAnchor->idle()) return;
+Layer* PlayScene::addPopUp(const std::string& veil, int z) {
+  Layer* popUp = addLayer({.z = z, .scale = 0});
+  popUp->addSprite(veil, kScreenCentre);
+  return popUp;
+}
+
+Sprite* PlayScene::carry(Sprite* held, Vec2 offset) {
+  held->setPosition(touchPoint + offset);
+  return held;
+}
+
+void PlayScene::lockFor(float seconds) {
+  touchLock = true;
+  touchmanage.after(seconds);
+}
+
+void PlayScene::playThrottled(const std::string& file, float seconds, Node& guard) {
+  if (!guard.idle()) return;
   loopSoundId = playSound(file);
-  busyAnchor->run(delay(seconds));
+  guard.run(delay(seconds));
 }
 
 void PlayScene::stopToolSound() {

@@ -14,8 +14,14 @@ namespace quillmere {
 // Everything is public: a scene's activities work on it, and playtest's players look at it.
 class PlayScene : public LevelScene {
  public:
-  // Plays a rub sound into `loopSoundId`, unless `busyAnchor` is busy, and then keeps that busy for a while.
-  void playThrottled(const std::string& file, float seconds);
+  // A closed pop-up with its veil; it opens by growing to scale 1.
+  Layer* addPopUp(const std::string& veil, int z = 0);
+  // Moves the held sprite to the finger, and returns it.
+  Sprite* carry(Sprite* held, Vec2 offset = {});
+  void lockFor(float seconds);
+  // Plays a rub sound into `loopSoundId`, unless the guard is busy, and then keeps that busy for a while.
+  void playThrottled(const std::string& file, float seconds, Node& guard);
+  void playThrottled(const std::string& file, float seconds) { playThrottled(file, seconds, *busyAnchor); }
   // Cuts off the held tool's sound, and its throttle with it.
   void stopToolSound();
   // The released tool flies to `homePos` and gives way to its icon; `onHome`, if any, then reopens the step.

@@ -32,6 +32,11 @@ void playPraisePair(int appreciation, int chime) {
   playSound(format("magical_sound_%d.mp3", chime));
 }
 
+void playMixedPraisePair() {
+  const int appreciation = randomInt(1, 11), chime = randomInt(1, 10);
+  playPraisePair(appreciation, chime);
+}
+
 ToolBursts::ToolBursts(Node& owner, const BurstStyle& burstStyle, std::function<void()> praiseVoice)
     : scene(owner), style(burstStyle), praise(std::move(praiseVoice)) {}
 
@@ -68,6 +73,18 @@ void celebrate(ParticleSystem& endParticle) {
 
 void ViewComplete(ParticleSystem& endParticle, coin_panal& controls) {
   celebrate(endParticle);
+  controls.Enter_Next_Btn();
+}
+
+void addFireworks(Node& scene, Vec2 hearts, Vec2 stars, Vec2 confetti) {
+  scene.addParticles("okicon.plist", hearts, {.z = 10})->setDuration(5);
+  scene.addParticles("effect_juqing01_star01.plist", stars, {.z = 10})->setDuration(kEndless);
+  scene.addParticles("effect_juqing03_star01.plist", confetti, {.z = 10})->setDuration(5);
+}
+
+void applaud(coin_panal& controls) {
+  playSound("Claping.mp3");
+  playSound("cheer.mp3");
   controls.Enter_Next_Btn();
 }
 

@@ -23,6 +23,8 @@ class PraiseRotation {
 
 // A spoken appreciation (1 to 11) together with a chime (1 to 10).
 void playPraisePair(int appreciation, int chime);
+// The same, each drawn at random.
+void playMixedPraisePair();
 
 struct BurstStyle {
   int z = 100;
@@ -54,5 +56,10 @@ ParticleSystem* addEndParticle(Node& scene, int z = 100);
 void celebrate(ParticleSystem& endParticle);
 // The level's finish: the celebration, and the way to the next level.
 void ViewComplete(ParticleSystem& endParticle, coin_panal& controls);
+
+// The other finish: five seconds of hearts and of confetti, and stars for as long as the scene lasts...
+void addFireworks(Node& scene, Vec2 hearts, Vec2 stars, Vec2 confetti);
+// ...with applause, and the way to the next level.
+void applaud(coin_panal& controls);
 
 }  // namespace quillmere

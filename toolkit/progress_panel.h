@@ -21,7 +21,6 @@ class ProgressPanel : public Sprite {
   void ProgressPanel_Come(float wait = 0, Ease ease = Ease::BackOut);
   // Slides back and empties, unless it is out already.
   void ProgressPanel_Go(float wait = 0, Ease ease = Ease::BackIn);
-  bool isIn() const { return in; }
 
   ProgressBar* const progressBar;
 

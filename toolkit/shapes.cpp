@@ -13,6 +13,10 @@ Action pulse(float there, float back) { return forever(scaleTo(0.5f, there), sca
 
 Action pressBounce() { return sequence(scaleTo(0.2f, 1.1f, Ease::BackOut), scaleTo(0.2f, 1, Ease::BackOut)); }
 
+Action hopToScale(float seconds, float scale) {
+  return spawn(scaleTo(seconds, scale), jumpBy(seconds, {}, 100));
+}
+
 Action slideBy(Vec2 offset) { return moveBy(1, offset, Ease::BackInOut); }
 
 Action slideWithSound(Vec2 offset) { return spawn(sound("MacroTool_Come.mp3"), slideBy(offset)); }

@@ -21,6 +21,8 @@ Action jelly();
 Action pulse(float there = 1.1f, float back = 1);
 // A button's answer to a tap, 0.4 s.
 Action pressBounce();
+// How many pop-ups open and close: they jump on the spot as they grow or shrink.
+Action hopToScale(float seconds, float scale);
 // How tools and panels come and go: one second, with a swing at both ends.
 Action slideBy(Vec2 offset);
 // The same with its whoosh.

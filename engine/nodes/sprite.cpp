@@ -42,8 +42,7 @@ const std::string& Sprite::pictureName() const {
 void Sprite::draw(Canvas& canvas, const Transform& toTarget) const {
   if (!shown) return;
   const auto [width, height] = size();
-  const Rect area{mirroredX ? width : 0, mirroredY ? height : 0, mirroredX ? -width : width,
-                  mirroredY ? -height : height};
+  const Rect area{mirroredX ? width : 0, 0, mirroredX ? -width : width, height};
   canvas.drawQuad(*shown, {0, 0, shown->size().width, shown->size().height}, area, toTarget,
                   {color(), opacity()});
 }

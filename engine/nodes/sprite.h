@@ -26,14 +26,12 @@ class Sprite : public Node {
   const std::string& pictureName() const;
   // Mirrors the picture but not the children.
   void setFlippedX(bool flipped) { mirroredX = flipped; }
-  void setFlippedY(bool flipped) { mirroredY = flipped; }
-  bool flippedX() const { return mirroredX; }
 
   void draw(Canvas& canvas, const Transform& toTarget) const override;
 
  private:
   std::shared_ptr<const Texture> shown;
-  bool mirroredX = false, mirroredY = false;
+  bool mirroredX = false;
 };
 
 }  // namespace quillmere

@@ -16,7 +16,7 @@ class ActionStep;
 struct Playhead;
 
 // The elastic eases have a period of 0.3.
-enum class Ease { Linear, BackIn, BackOut, BackInOut, ElasticIn, ElasticOut, ElasticInOut };
+enum class Ease { Linear, BackIn, BackOut, BackInOut, ElasticIn, ElasticInOut };
 
 // As a repeat count: 4294967295 times.
 constexpr int kEndless = -1;
@@ -59,7 +59,6 @@ Action rotateTo(float seconds, float angle, Ease ease = Ease::Linear);
 Action rotateBy(float seconds, float angle, Ease ease = Ease::Linear);
 // Rotation out of the screen: `angles.x` about the x axis, `angles.y` about the y axis.
 Action tiltTo(float seconds, Vec2 angles, Ease ease = Ease::Linear);
-Action tiltBy(float seconds, Vec2 angles, Ease ease = Ease::Linear);
 
 Action scaleTo(float seconds, float scale, Ease ease = Ease::Linear);
 Action scaleTo(float seconds, Vec2 scale, Ease ease = Ease::Linear);

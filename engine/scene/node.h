@@ -77,7 +77,6 @@ class Node {
   void setTilt(Vec2 degrees) { tiltAngles = degrees; }
   // Further degrees of rotation for one axis alone: `x` turns the upright one and `y` the level one, so a
   // `y` of 180 mirrors left and right.
-  Vec2 skew() const { return skewAngles; }
   void setSkew(Vec2 degrees) { skewAngles = degrees; }
   Vec2 anchor() const { return anchorShare; }
   void setAnchor(Vec2 anchor) { anchorShare = anchor; }
@@ -92,8 +91,6 @@ class Node {
   virtual void setOpacity(Opacity opacity) { ownOpacity = opacity; }
   Color color() const { return ownTint; }
   void setColor(Color tint) { ownTint = tint; }
-  int tag() const { return ownTag; }
-  void setTag(int tag) { ownTag = tag; }
   int z() const { return localOrder; }
   void setZ(int z);
   int globalZ() const { return globalOrder; }
@@ -165,7 +162,6 @@ class Node {
   bool ownVisibility = true;
   Opacity ownOpacity = 255;
   Color ownTint;
-  int ownTag = -1;
 
   int actionCount = 0;
   std::optional<Touches> touchListening;

@@ -27,7 +27,6 @@ float eased(Ease ease, float t) {
     case Ease::BackInOut:
       return t < 0.5f ? backIn(2 * t, kBackBothWays) / 2 : 1 - backIn(2 - 2 * t, kBackBothWays) / 2;
     case Ease::ElasticIn: return elasticIn(t);
-    case Ease::ElasticOut: return 1 - elasticIn(1 - t);
     case Ease::ElasticInOut: return t < 0.5f ? elasticIn(2 * t) / 2 : 1 - elasticIn(2 - 2 * t) / 2;
   }
   return t;
@@ -128,11 +127,10 @@ struct TurnTo {
 };
 
 struct Tilt {
-  Aim aim;
   Vec2 angles;
   Span<Vec2> span{};
 
-  void begin(Node& node) { span = {node.tilt(), aim == Aim::To ? angles : node.tilt() + angles}; }
+  void begin(Node& node) { span = {node.tilt(), angles}; }
   void apply(Node& node, float share) { node.setTilt(span.at(share)); }
 };
 
@@ -182,8 +180,7 @@ Action jumpBy(float seconds, Vec2 offset, float height, int jumps, Ease ease) {
 
 Action rotateTo(float seconds, float angle, Ease ease) { return tween(seconds, ease, TurnTo{angle}); }
 Action rotateBy(float seconds, float angle, Ease ease) { return tween(seconds, ease, TurnBy{angle}); }
-Action tiltTo(float seconds, Vec2 angles, Ease ease) { return tween(seconds, ease, Tilt{Aim::To, angles}); }
-Action tiltBy(float seconds, Vec2 angles, Ease ease) { return tween(seconds, ease, Tilt{Aim::By, angles}); }
+Action tiltTo(float seconds, Vec2 angles, Ease ease) { return tween(seconds, ease, Tilt{angles}); }
 
 Action scaleTo(float seconds, float scale, Ease ease) { return scaleTo(seconds, {scale, scale}, ease); }
 Action scaleTo(float seconds, Vec2 scale, Ease ease) { return tween(seconds, ease, Scale{Aim::To, scale}); }

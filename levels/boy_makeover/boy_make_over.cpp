@@ -127,15 +127,11 @@ void BoyMakeOver::releaseTool() {
   thumb()->run(delay(kReleaseFlight), toolNo == kMaskBrush ? picture("panelThumb_6_Vormi.png") : show());
 }
 
-Sprite* BoyMakeOver::carry() {
-  held()->setPosition(touchPoint + kToolLift);
-  return held();
-}
+Sprite* BoyMakeOver::carryTool() { return carry(held(), kToolLift); }
 
 Sprite* BoyMakeOver::carryWithProbe() {
-  carry();
-  toolProbe->setPosition(touchPoint + kProbeLift);
-  return toolProbe;
+  carryTool();
+  return carry(toolProbe, kProbeLift);
 }
 
 void BoyMakeOver::showToolParticle(bool shown) {
@@ -165,16 +161,13 @@ Action BoyMakeOver::flyHome() const {
 }
 
 void BoyMakeOver::ToolEnd(Vec2 position) {
-  const int appreciation = randomInt(1, 11), chime = randomInt(1, 10);
   addParticles("All_tool_final_pa.plist", position, {.z = kFrontZ});
-  playPraisePair(appreciation, chime);
+  playMixedPraisePair();
 }
 
 void BoyMakeOver::ViewCompleteParticle() {
   addParticles("View_End.plist", {493, 320}, {.z = kFrontZ})->setDuration(5);
-  playSound("Claping.mp3");
-  playSound("cheer.mp3");
-  coin_BMOV->Enter_Next_Btn();
+  applaud(*coin_BMOV);
 }
 
 }  // namespace quillmere::boy_makeover

@@ -39,7 +39,7 @@ class BoyMakeOver : public Screen<BoyMakeOver, PlayScene> {
   void offerAgainAfter(float wait);
 
   // Moves the held tool with the finger, and returns it.
-  Sprite* carry();
+  Sprite* carryTool();
   // The same with `toolProbe` at its working end; returns the probe.
   Sprite* carryWithProbe();
   // Counts one rub of the held tool, and tells whether that has filled the bar.

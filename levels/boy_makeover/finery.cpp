@@ -11,13 +11,13 @@ void Finery::build() {
 }
 
 void Finery::PerfumeMove() {
-  if (scene.carry()->box().intersects(kFaceZone) && scene.rub()) scene.panel.finishRubbing(1.5f);
+  if (scene.carryTool()->box().intersects(kFaceZone) && scene.rub()) scene.panel.finishRubbing(1.5f);
 }
 
 void Finery::markGogglesPlace() { scene.toolProbe->setPosition({315, 537}); }
 
 void Finery::GogglesMove() {
-  if (!scene.carry()->overlaps(scene.toolProbe)) return;
+  if (!scene.carryTool()->overlaps(scene.toolProbe)) return;
   scene.stepNo = Step::Busy;
   Intersects_Sound();
   scene.held()->run(jumpTo(0.5f, {371, 578}, 100), hide(), [this] {

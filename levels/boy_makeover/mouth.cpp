@@ -23,8 +23,6 @@ constexpr Vec2 kUpsideDown{1, -1};
 constexpr Vec2 kScalerProbe{-10, 40};
 constexpr Opacity kThinnestFilm = 15;
 
-Action hopToScale(float scale) { return spawn(scaleTo(0.3f, scale), jumpBy(0.3f, {}, 100)); }
-
 }  // namespace
 
 void Mouth::buildBehindBar() {
@@ -60,7 +58,7 @@ void Mouth::open() {
   badBreath->setVisible(false);
   playSound("pop_up_open.mp3");
   veil->run(fadeIn(0.2f));
-  mouthPopup->run(hopToScale(1), delay(0.5f), [this] {
+  mouthPopup->run(hopToScale(0.3f, 1), delay(0.5f), [this] {
     badBreathInPopUp->setVisible(true);
     scene.ToolCome(kMouthSpray);
   });
@@ -115,7 +113,7 @@ void Mouth::close() {
   scene.thumb()->run(delay(1.5f), show(), slideWithSound(-kSlide));
   veil->run(delay(2), fadeOut(0.2f));
   for (Sprite* piece : dirtPieces) piece->run(delay(2), fadeOut(0.3f));
-  mouthPopup->run(delay(2), hopToScale(0), delay(0.5f), [this] { scene.ToolCome(kShavingCream); });
+  mouthPopup->run(delay(2), hopToScale(0.3f, 0), delay(0.5f), [this] { scene.ToolCome(kShavingCream); });
 }
 
 }  // namespace quillmere::boy_makeover

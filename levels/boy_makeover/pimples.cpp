@@ -47,7 +47,7 @@ void Pimples::treat(int spot, Action work, float workSeconds, NumberedName gone,
 }
 
 void Pimples::PimpleMove() {
-  const int n = scene.takeTarget(pimpleSpots, scene.carry());
+  const int n = scene.takeTarget(pimpleSpots, scene.carryTool());
   if (!n) return;
 
   playSound("Pimple.mp3");
@@ -61,7 +61,7 @@ void Pimples::PimpleMove() {
 }
 
 void Pimples::CreamMove() {
-  const int n = scene.takeTarget(creamSpots, scene.carry());
+  const int n = scene.takeTarget(creamSpots, scene.carryTool());
   if (!n) return;
 
   playSound("cream_squeezk.mp3");

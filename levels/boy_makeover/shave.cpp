@@ -45,7 +45,7 @@ void Shave::showArrows() {
 }
 
 void Shave::SavingCreamMove() {
-  const Sprite* can = scene.carry();
+  const Sprite* can = scene.carryTool();
   if (!foamAreas.find([can](const Sprite* area) { return area->overlaps(can); })) return;
   const bool done = scene.rub();
   foamAlpha = done ? 1 : foamAlpha + kFoamPerRub;
@@ -54,7 +54,7 @@ void Shave::SavingCreamMove() {
 }
 
 void Shave::TrimmerMove() {
-  if (!scene.carry()->box().intersects(kBeardZone)) return;
+  if (!scene.carryTool()->box().intersects(kBeardZone)) return;
   const bool done = scene.rub();
   beardAlpha = done ? 0 : beardAlpha - kBeardPerRub;
   for (const char* slot : {"foam_", "Beard-Trimmer"}) scene.boy->setSlotAlpha(slot, beardAlpha);
@@ -62,7 +62,7 @@ void Shave::TrimmerMove() {
 }
 
 void Shave::RazorMove() {
-  const int n = scene.takeTarget(razorZones, scene.carry());
+  const int n = scene.takeTarget(razorZones, scene.carryTool());
   if (!n) return;
 
   const Cheek& cheek = kCheeks[n];

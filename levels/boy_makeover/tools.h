@@ -24,7 +24,7 @@ enum Tool {
 };
 
 struct ToolSpec {
-  struct Hint {
+  struct Glide {
     Vec2 from, to;
   };
   // A rub is one move of the finger with the tool on its target. Tools that are rubbed fill the bar.
@@ -38,7 +38,7 @@ struct ToolSpec {
 
   const char* picture;
   Vec2 rest;
-  Hint hint;
+  Glide hint;
   Rub rub = {};
 };
 

@@ -67,7 +67,7 @@ void Wash::WaterSprayMove() {
 
 // Any drop counts, seen or not.
 void Wash::TissueMove() {
-  const Sprite* tissue = scene.carry();
+  const Sprite* tissue = scene.carryTool();
   const int wiped = drops.find([tissue](const Drop& drop) { return drop.sprite->overlaps(tissue); });
   if (!wiped) return;
   drops[wiped].sprite->run(runDown(kLongestWipe));

@@ -141,8 +141,7 @@ void CakeMakingView::putBack(Sprite* held, Sprite* atRest, std::function<void()>
 }
 
 bool CakeMakingView::carryTo(const Node* target, Sprite* held, float lift) {
-  held->setPosition(touchPoint + Vec2{0, lift});
-  if (!held->overlaps(target)) return false;
+  if (!carry(held, {0, lift})->overlaps(target)) return false;
   stepNo = Step::Busy;
   Intersects_Sound();
   return true;

@@ -29,21 +29,22 @@ bool CookingScene::onTouchBegan(const Touch& touch) {
 void CookingScene::onTouchMoved(const Touch& touch) {
   if (!holding) return;
   touchPoint = toLocal(touch.position);
-  const Vec2 place = touchPoint + carry.grip;
-  carry.tool->setPosition(carry.confine ? carry.confine(place) : place);
-  if (carry.rider.node) carry.rider.node->setPosition(touchPoint + carry.rider.offset);
+  const Vec2 place = touchPoint + carried.grip;
+  carried.tool->setPosition(carried.confine ? carried.confine(place) : place);
+  if (carried.rider.node) carried.rider.node->setPosition(touchPoint + carried.rider.offset);
 
-  if (!carry.probe->overlaps(carry.target)) return;
-  if (carry.onRub) return carry.onRub();
+  if (!carried.probe->overlaps(carried.target)) return;
+  if (carried.onRub) return carried.onRub();
   holding = false;
   Intersects_Sound();
-  carry.onDrop();
+  carried.onDrop();
 }
 
 void CookingScene::onTouchEnded(const Touch&) {
   if (!holding) return;
   sendHome([this] { reopen(); });
-  if (carry.rider.node) carry.rider.node->run(moveTo(0.5f, homePos + carry.rider.offset, Ease::BackInOut));
+  if (carried.rider.node)
+    carried.rider.node->run(moveTo(0.5f, homePos + carried.rider.offset, Ease::BackInOut));
 }
 
 void CookingScene::open(Offer next) {
@@ -60,15 +61,8 @@ void CookingScene::offerCarry(const Hint& hint, Carry next) {
 }
 
 void CookingScene::reopen() {
-  if (offer.hint) OneWayHand(*offer.hint);
+  if (offer.hint) hintHand->OneWayHand(*offer.hint);
   touchLock = false;
-}
-
-void CookingScene::OneWayHand(const Hint& hint) {
-  if (hint.to)
-    hintHand->OneWayHandMove(hint.from, *hint.to);
-  else
-    hintHand->HandTapEffect(hint.from);
 }
 
 void CookingScene::acceptTouch() {
@@ -77,25 +71,25 @@ void CookingScene::acceptTouch() {
 }
 
 void CookingScene::pickUp(Carry next) {
-  carry = std::move(next);
+  carried = std::move(next);
   holding = true;
   // The soup spoon is offered again while it is still flying home, and that flight ends by hiding it.
-  carry.tool->stopActions();
-  carry.icon->stopActions();
+  carried.tool->stopActions();
+  carried.icon->stopActions();
 
-  homePos = carry.item->position();
-  carry.icon->setVisible(false);
-  for (Node* node : carry.hides) node->setVisible(false);
-  carry.tool->setPosition(homePos);
-  carry.tool->setVisible(true);
-  if (carry.onPick) carry.onPick();
+  homePos = carried.item->position();
+  carried.icon->setVisible(false);
+  for (Node* node : carried.hides) node->setVisible(false);
+  carried.tool->setPosition(homePos);
+  carried.tool->setVisible(true);
+  if (carried.onPick) carried.onPick();
 }
 
 void CookingScene::sendHome(std::function<void()> onHome) {
   holding = false;
   stopToolSound();
-  tool_touch_end_method(carry.tool, carry.icon, std::move(onHome));
-  for (Node* node : carry.hides) node->run(delay(0.5f), show());
+  tool_touch_end_method(carried.tool, carried.icon, std::move(onHome));
+  for (Node* node : carried.hides) node->run(delay(0.5f), show());
 }
 
 Action CookingScene::praiseAt(Vec2 point) {

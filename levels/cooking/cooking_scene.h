@@ -19,12 +19,6 @@ constexpr Vec2 kShortSlide{500, 0}, kLongSlide{1000, 0};
 // From the start of a slide to the step that follows it.
 constexpr float kSlideSeconds = 1.1f;
 
-// The hand glides, or with nowhere to go it taps. The points are those of its middle.
-struct Hint {
-  Vec2 from;
-  std::optional<Vec2> to = {};
-};
-
 // Something that the scene waits for the child to touch.
 struct Offer {
   const Node* wanted = nullptr;  // Null if there is a choice, which `onTouch` makes.
@@ -75,7 +69,7 @@ class CookingScene : public PlayScene {
   Action praiseAt(Vec2 point);
 
   Offer offer;
-  Carry carry;
+  Carry carried;
   bool holding = false;
   Sprite* toolSensor = nullptr;  // Never seen: a small probe for tools whose own box is too large.
 
@@ -84,7 +78,6 @@ class CookingScene : public PlayScene {
 
  private:
   void reopen();
-  void OneWayHand(const Hint& hint);
   void sendHome(std::function<void()> onHome);
 };
 

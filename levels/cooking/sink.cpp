@@ -11,8 +11,6 @@ constexpr Vec2 kAboveTheFinger{0, 50};
 // The dirt fades by one at each move, and counts as gone at this opacity.
 constexpr Opacity kClean = 5;
 
-Action popTo(float scale) { return spawn(scaleTo(0.3f, scale), jumpBy(0.3f, {}, 100)); }
-
 }  // namespace
 
 void Sink::build(const Produce& first, const Produce& second) {
@@ -46,12 +44,12 @@ void Sink::start(int number) {
 
 void Sink::pop_up_open_method() {
   veil->run(place(kScreenCentre), fadeIn(0.2f));
-  popupLayer->run(delay(0.2f), sound("pop_up_open.mp3"), popTo(1));
+  popupLayer->run(delay(0.2f), sound("pop_up_open.mp3"), hopToScale(0.3f, 1));
 }
 
 void Sink::pop_up_close_method() {
   veil->run(delay(0.3f), fadeOut(0.2f), place(kVeilParked));
-  popupLayer->run(sound("pop_up_close.mp3"), popTo(0));
+  popupLayer->run(sound("pop_up_close.mp3"), hopToScale(0.3f, 0));
 }
 
 void Sink::offerFood() {

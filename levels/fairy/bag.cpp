@@ -13,7 +13,7 @@ constexpr Vec2 kItemPlace{384, 95}, kSlide{1000, 0};
 }  // namespace
 
 void Bag::build() {
-  bagLayer = scene.addPopUp(kFrontPopUpZ);
+  bagLayer = scene.addPopUp(kVeil, kFrontPopUpZ);
   bagBack = bagLayer->addSprite("fairy_Bag_Back.png", {398, 521});
   for (int n : kInside) bagSlots[n] = bagLayer->addSprite(kItem(n), kSlots[n], {.visible = false});
   bagLayer->addSprite("fairy_Bag_Up.png", {390, 517});

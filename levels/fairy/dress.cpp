@@ -42,7 +42,7 @@ Action Scissor_Jeans() {
 }  // namespace
 
 void Dress::build() {
-  dressLayer = scene.addPopUp();
+  dressLayer = scene.addPopUp(kVeil);
   dressLayer->addSprite("fairy_Pop_Up_Dress.png", {412, 549});
   top.cloth = dressLayer->addSprite("fairy_Top_Cloth.png", {412, 549});
   top.cut = dressLayer->addSprite("fairy_Top_Cuted.png", {415, 544}, {.scale = 0});

@@ -151,17 +151,6 @@ void Fairy_To_Human::ViewCompleteParticle() {
   panel.slideOut(kLastTools);
 }
 
-Layer* Fairy_To_Human::addPopUp(int z) {
-  Layer* popUp = addLayer({.z = z, .scale = 0});
-  popUp->addSprite("QOX_blackScreen.png", kScreenCentre);
-  return popUp;
-}
-
-Sprite* Fairy_To_Human::carry(Sprite* held) {
-  held->setPosition(touchPoint);
-  return held;
-}
-
 Sprite* Fairy_To_Human::carryWithProbe(Sprite* held) {
   carry(held);
   return carry(dropTarget);

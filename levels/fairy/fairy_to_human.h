@@ -46,6 +46,8 @@ enum class Leaving { FirstTools, SpaBrush };
 
 enum class Mood { Normal, Sad, Happy };
 
+constexpr const char* kVeil = "QOX_blackScreen.png";
+
 // Held tools pass over the potion and dress pop-ups; the spa and the bag cover them.
 constexpr int kHeldToolZ = 1, kFrontPopUpZ = 2;
 
@@ -60,11 +62,7 @@ class Fairy_To_Human : public Screen<Fairy_To_Human, PlayScene> {
   void sendAway(Leaving group, float wait);
   void endLevelAfter(float wait) { endTimer.after(wait); }
 
-  // A closed pop-up, veil included.
-  Layer* addPopUp(int z = 0);
-  // Moves the held sprite to the finger.
-  Sprite* carry(Sprite* held);
-  // The same, with `dropTarget` as its probe, which it returns.
+  // Carries the held sprite with `dropTarget` as its probe, which it returns.
   Sprite* carryWithProbe(Sprite* held);
   // What every release off target does. The lock opens when the sprite is home.
   void release(Sprite* held, Step backTo, Action onHome = delay(0));

@@ -24,7 +24,7 @@ void drip(const Numbered<Sprite*, 4>& drops, Vec2 from, Color color, float inter
 }  // namespace
 
 void Potion::build() {
-  potionLayer = scene.addPopUp();
+  potionLayer = scene.addPopUp(kVeil);
   potionLayer->addSprite("Fairy_Drobe.png", {386, 779});
   potionLayer->addSprite(kJugPart(1), {421, 165});
   jugLid = potionLayer->addSprite(kJugPart(2), kLidPlace);

@@ -27,7 +27,7 @@ constexpr double kPercentPerRub = 0.4048, kPercentPerWipe = 0.7;
 
 void Spa::build() {
   const NodeSetup front{.z = kFrontPopUpZ};
-  spaLayer = scene.addPopUp(kFrontPopUpZ);
+  spaLayer = scene.addPopUp(kVeil, kFrontPopUpZ);
   spaLayer->addSprite("fairy_Pop_Spa.png", {375, 542});
   faceMask = spaLayer->addSprite("fairy_Mask_Use.png", {314, 525}, {.opacity = 0});
   for (int i : waterDrops.numbers()) {

@@ -25,12 +25,8 @@ bool HiddenObject_View::onTouchBegan(const Touch& touch) {
 }
 
 void HiddenObject_View::ViewCompleteParticle() {
-  addParticles("okicon.plist", {368, 602}, {.z = 10})->setDuration(5);
-  addParticles("effect_juqing01_star01.plist", {512, 512}, {.z = 10})->setDuration(kEndless);
-  addParticles("effect_juqing03_star01.plist", {377, 427}, {.z = 10})->setDuration(5);
-  playSound("Claping.mp3");
-  playSound("cheer.mp3");
-  coin_HiddenObject_View->Enter_Next_Btn();
+  addFireworks(*this, {368, 602}, {512, 512}, {377, 427});
+  applaud(*coin_HiddenObject_View);
 }
 
 }  // namespace quillmere::hidden_objects

@@ -139,12 +139,8 @@ void Lab_Cleaning::putObjectAway(Movable& object) {
 }
 
 void Lab_Cleaning::Level_Complete() {
-  addParticles("okicon.plist", kScreenCentre, {.z = 10})->setDuration(5);
-  addParticles("effect_juqing01_star01.plist", kScreenCentre, {.z = 10})->setDuration(kEndless);
-  addParticles("effect_juqing03_star01.plist", kScreenCentre, {.z = 10})->setDuration(5);
-  playSound("Claping.mp3");
-  playSound("cheer.mp3");
-  coin_Lab_Cleaning->Enter_Next_Btn();
+  addFireworks(*this, kScreenCentre, kScreenCentre, kScreenCentre);
+  applaud(*coin_Lab_Cleaning);
 }
 
 }  // namespace quillmere::lab

@@ -21,11 +21,11 @@ Action rattle() {
 }  // namespace
 
 void Blender::build() {
-  glassPopup = scene.addPopUp("LunchV_smoothie_popup.png");
+  glassPopup = scene.addBoardPopUp("LunchV_smoothie_popup.png");
   for (int i : glassChoices.numbers())
     glassChoices[i] = glassPopup->addSprite(format("LunchV_%d_glass_popup.png", i), kGlassPlaces[i]);
 
-  blenderPopup = scene.addPopUp("LunchV_smoothie_making_popup.png");
+  blenderPopup = scene.addBoardPopUp("LunchV_smoothie_making_popup.png");
   blenderBase = blenderPopup->addSprite("LunchV_mixture.png", {384, 459.219f});
   jarBack = blenderPopup->addSprite("LunchV_mixture_back.png", kJarPlace);
   jarFruit = blenderPopup->addSprite("LunchV_1_big_bowl_02.png", {393, 458}, {.opacity = 0});

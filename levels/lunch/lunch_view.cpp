@@ -105,9 +105,8 @@ void LunchView::onTouchEnded(const Touch&) {
   }
 }
 
-Layer* LunchView::addPopUp(const std::string& board, Vec2 boardAt) {
-  Layer* popUp = addLayer({.scale = 0});
-  popUp->addSprite("LunchV_menu_popup_black_page.png", kScreenCentre);
+Layer* LunchView::addBoardPopUp(const std::string& board, Vec2 boardAt) {
+  Layer* popUp = addPopUp("LunchV_menu_popup_black_page.png");
   popUp->addSprite(board, boardAt);
   return popUp;
 }
@@ -132,10 +131,7 @@ bool LunchView::pickUp(const Node* node, Step next) {
   return true;
 }
 
-bool LunchView::carryOnto(Sprite* held, const Node* target) {
-  held->setPosition(touchPoint);
-  return held->overlaps(target);
-}
+bool LunchView::carryOnto(Sprite* held, const Node* target) { return carry(held)->overlaps(target); }
 
 void LunchView::release(Sprite* held, Step backTo) {
   playSound("general_tools_back_to_place.mp3");
@@ -153,11 +149,6 @@ void LunchView::releaseStandIn(Sprite* held, const std::vector<Node*>& originals
 void LunchView::offerAfter(Node& carrier, float wait, Action hint) {
   carrier.run(delay(wait), std::move(hint));
   touchmanage.after(wait + 0.1f);
-}
-
-void LunchView::lockFor(float seconds) {
-  touchLock = true;
-  touchmanage.after(seconds);
 }
 
 Action LunchView::dragHint(const Node* from, const Node* to, Vec2 offset) {

@@ -70,7 +70,7 @@ class LunchView : public Screen<LunchView, PlayScene> {
   void onTouchEnded(const Touch& touch) override;
 
   // A closed pop-up with its veil and its board.
-  Layer* addPopUp(const std::string& board, Vec2 boardAt = kScreenCentre);
+  Layer* addBoardPopUp(const std::string& board, Vec2 boardAt = kScreenCentre);
   Sprite* addDoneButton();
 
   bool touched(const Node* node) const { return node->visible() && node->contains(touchPoint); }
@@ -86,7 +86,6 @@ class LunchView : public Screen<LunchView, PlayScene> {
   void releaseStandIn(Sprite* held, const std::vector<Node*>& originals, Step backTo);
   // The carrier waits and then shows the hint; touches are taken again just after that.
   void offerAfter(Node& carrier, float wait, Action hint);
-  void lockFor(float seconds);
 
   // Hints, which look up their places when they start.
   Action dragHint(const Node* from, const Node* to, Vec2 offset = {});

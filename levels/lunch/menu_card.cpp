@@ -35,7 +35,7 @@ void MenuCard::buildTableCard() {
 }
 
 void MenuCard::buildPopUp() {
-  menuPopup = scene.addPopUp("LunchV_menu_popup.png", {384, 575.961f});
+  menuPopup = scene.addBoardPopUp("LunchV_menu_popup.png", {384, 575.961f});
   largeCard = menuPopup->addLayer();
   largeCard->addSprite("LunchV_menu_shadow_popup.png", {445.585f, 346.81f});
   cardBack = largeCard->addSprite(kBacks(1), kCardPlace);

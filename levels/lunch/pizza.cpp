@@ -26,7 +26,7 @@ void Pizza::build() {
   pizzaPlate = scene.addSprite("LunchV_palte_01.png", {343.177f, 334.05f}, {.visible = false});
   servedPizza = scene.addSprite("LunchV_pizza_plate.png", {334.225f, 355.006f}, {.visible = false});
 
-  pizzaPopup = scene.addPopUp("LunchV_pizza_popup.png");
+  pizzaPopup = scene.addBoardPopUp("LunchV_pizza_popup.png");
   pizzaPopup->addSprite("LunchV_Pizza_Use.png", {365.746f, 512});
   for (int i : pizzaLayers.numbers())
     pizzaLayers[i] =

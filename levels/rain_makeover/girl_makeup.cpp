@@ -21,7 +21,7 @@ WatchPopupOptions watchPopupOptions() {
           .close = {"QOX_close_btn.png", {611, 673}, "button_sound.mp3"},
           .fadingVeil = {{.z = 1000, .fadeAway = sequence(delay(0.2f), fadeOut(0.1f))}},
           .grow = scaleTo(0.3f, 1),
-          .shrink = spawn(scaleTo(0.2f, 0), jumpBy(0.2f, {}, 100))};
+          .shrink = hopToScale(0.2f, 0)};
 }
 
 }  // namespace
@@ -151,21 +151,11 @@ void GirlMakeup::beginStep(Step step) {
   stepNo = step;
 }
 
-void GirlMakeup::lockFor(float seconds) {
-  touchLock = true;
-  touchmanage.after(seconds);
-}
-
 bool GirlMakeup::pickUp(const Node* thing, Step held) {
   if (!thing->contains(touchPoint)) return false;
   beginStep(held);
   homePos = thing->position();
   return true;
-}
-
-Sprite* GirlMakeup::carry(Sprite* held) {
-  held->setPosition(touchPoint);
-  return held;
 }
 
 Sprite* GirlMakeup::placeTarget(Vec2 position, float scale) {
@@ -223,10 +213,9 @@ void GirlMakeup::ProgreebarComeGo(Bar move, float wait) {
 }
 
 void GirlMakeup::toolEndParticle(Vec2 position, Burst burst) {
-  const int appreciation = randomInt(1, 11), chime = randomInt(1, 10);
   addParticles(format("toolsParticle_%d.plist", static_cast<int>(burst)), position, {.z = 10})
       ->setGlobalZ(kBurstZ);
-  playPraisePair(appreciation, chime);
+  playMixedPraisePair();
 }
 
 void GirlMakeup::viewComplete_Particle() {
@@ -235,7 +224,7 @@ void GirlMakeup::viewComplete_Particle() {
   GirlMakeupCoin->Enter_Next_Btn();
 }
 
-Action popUpJump() { return sequence(delay(0.2f), spawn(scaleTo(0.3f, 1), jumpBy(0.3f, {}, 100))); }
+Action popUpJump() { return sequence(delay(0.2f), hopToScale(0.3f, 1)); }
 
 bool rubOff(Node* stain, Opacity amount, Opacity goneAt) {
   const int left = stain->opacity() - amount;

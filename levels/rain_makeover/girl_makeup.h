@@ -67,11 +67,8 @@ class GirlMakeup : public Screen<GirlMakeup, PlayScene> {
   void Hand_Stop();
   // An accepted tap: the same, and no further touch is taken.
   void beginStep(Step step);
-  void lockFor(float seconds);
   // Takes hold of the thing, if it is under the finger.
   bool pickUp(const Node* thing, Step held);
-  // Moves the held sprite to the finger.
-  Sprite* carry(Sprite* held);
   // Puts the unseen `dropTarget` there.
   Sprite* placeTarget(Vec2 position, float scale);
   // What every release off target does. The lock opens when the tool is home and has given way to its icon,

@@ -12,7 +12,7 @@ constexpr Target kCakeTop{{387.07f, 424.49f}, 3};
 
 void Cake::build() {
   cakeSprite = scene.addSprite("Cake_1_bdcvjexo.png", {413.7f, 334.68f});
-  cakePopup = scene.addPopUp();
+  cakePopup = scene.addPopUp(kVeil, kPanelZ);
   cakePopup->addSprite("Cake_Repiar_Pop_bdcvjexo.png", kScreenCentre);
   cakePopup->addSprite("Cake_01_bdcvjexo.png", kInPopUp);
   popupCake2 = cakePopup->addSprite("Cake_02_bdcvjexo.png", kInPopUp);

@@ -3,11 +3,6 @@
 #include "bridges/zubvane.h"
 
 namespace quillmere::surprise {
-namespace {
-
-Action hopToScale(float scale) { return spawn(jumpBy(1, {}, 100), scaleTo(1, scale)); }
-
-}  // namespace
 
 void Boy_CleaningDecoration_View::init() {
   addControlLayer(Coin_Boy_CleaningDecoration_View, 20);
@@ -76,7 +71,7 @@ void Boy_CleaningDecoration_View::onTouchMoved(const Touch& touch) {
 }
 
 void Boy_CleaningDecoration_View::useIconTool() {
-  carry(iconTool.toolThumb);
+  carryWithProbe(iconTool.toolThumb);
   switch (stepNo) {
     case Step::Towel: return towel.rub();
     case Step::Screwdriver: return gogglesRepair.dragScrewdriver();
@@ -111,7 +106,7 @@ void Boy_CleaningDecoration_View::stopHints() {
 
 void Boy_CleaningDecoration_View::OneWayHand(const Hint& hint) {
   stopHints();
-  hint.slidesTo ? hintHand->OneWayHandMove(hint.at, *hint.slidesTo) : hintHand->HandTapEffect(hint.at);
+  hintHand->OneWayHand(hint);
 }
 
 void Boy_CleaningDecoration_View::pointArrowAt(int arrow, Vec2 point) {
@@ -133,9 +128,9 @@ void Boy_CleaningDecoration_View::takeTouch(Step next) {
   stepNo = next;
 }
 
-void Boy_CleaningDecoration_View::carry(Sprite* held) {
-  held->setPosition(touchPoint);
-  probe->setPosition(touchPoint);
+void Boy_CleaningDecoration_View::carryWithProbe(Sprite* held) {
+  carry(held);
+  carry(probe);
 }
 
 void Boy_CleaningDecoration_View::acceptDrop(Step next) {
@@ -150,14 +145,10 @@ void Boy_CleaningDecoration_View::sendHome(Sprite* held, Vec2 home, Action onHom
   touchmanage.after(0.6f);
 }
 
-Layer* Boy_CleaningDecoration_View::addPopUp() {
-  Layer* popUp = addLayer({.z = kPanelZ, .scale = 0});
-  popUp->addSprite("BG_Pop_bdcvjexo.png", kScreenCentre);
-  return popUp;
+Action Boy_CleaningDecoration_View::popOpen() {
+  return sequence(sound("open_the_popup.mp3"), hopToScale(1, 1));
 }
 
-Action Boy_CleaningDecoration_View::popOpen() { return sequence(sound("open_the_popup.mp3"), hopToScale(1)); }
-
-Action Boy_CleaningDecoration_View::popShut() { return sequence(sound("close_popup.mp3"), hopToScale(0)); }
+Action Boy_CleaningDecoration_View::popShut() { return sequence(sound("close_popup.mp3"), hopToScale(1, 0)); }
 
 }  // namespace quillmere::surprise

@@ -23,12 +23,7 @@ struct Target {
   float scale = 2;  // Of the marker.
 };
 
-// The hand taps on one point, or slides from there to another.
-struct Hint {
-  Vec2 at;
-  std::optional<Vec2> slidesTo = {};
-};
-
+constexpr const char* kVeil = "BG_Pop_bdcvjexo.png";
 constexpr int kPanelZ = 5, kBurstZ = 10;
 constexpr float kSmallBurst = 0.25f, kLargeBurst = 0.5f;
 // The bottom panels wait this far below their places.
@@ -56,14 +51,12 @@ class Boy_CleaningDecoration_View : public Screen<Boy_CleaningDecoration_View, P
   // A touch was taken: the hint ends, and the lock shuts.
   void takeTouch(Step next);
   // Moves the held sprite to the finger.
-  void carry(Sprite* held);
+  void carryWithProbe(Sprite* held);
   // What was carried has reached its target. The lock stays shut.
   void acceptDrop(Step next);
   // What every release off target does. The lock opens just after the sprite is home.
   void sendHome(Sprite* held, Vec2 home, Action onHome = delay(0));
 
-  // A closed pop-up, veil included.
-  Layer* addPopUp();
   static Action popOpen();
   static Action popShut();
 

@@ -31,7 +31,7 @@ void Goggles::pickOffFace() {
 }
 
 void Goggles::dragToTable() {
-  scene.carry(gogglesSprite);
+  scene.carryWithProbe(gogglesSprite);
   if (!scene.reachesTarget()) return;
   scene.acceptDrop(Step::EyeDropper);
   scene.boySkeleton->hideSlots({"Eye close"});
@@ -57,7 +57,7 @@ void Goggles::pickOffTable() {
 }
 
 void Goggles::dragToFace() {
-  scene.carry(gogglesSprite);
+  scene.carryWithProbe(gogglesSprite);
   if (!scene.reachesTarget()) return;
   scene.acceptDrop(Step::TapCake);
   gogglesSprite->run(jumpTo(1, {471.04f, 729.24f}, 100), sound("button_touch_Wood.mp3"), [this] {

@@ -12,7 +12,7 @@ constexpr Numbered<const char*, 2> kMended{{"Goggle_2_bdcvjexo.png", "Goggle_3_b
 }  // namespace
 
 void GogglesRepair::build() {
-  gogglesPopup = scene.addPopUp();
+  gogglesPopup = scene.addPopUp(kVeil, kPanelZ);
   gogglesPopup->addSprite("Popup_bdcvjexo.png", kScreenCentre);
   popupGoggle = gogglesPopup->addSprite("Goggle_1_bdcvjexo.png", kScreenCentre);
   popupScrew = gogglesPopup->addSprite("Screw_1_bdcvjexo.png", {417.79f, 591.06f});

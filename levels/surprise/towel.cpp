@@ -43,10 +43,7 @@ void Towel::rub() {
 }
 
 void Towel::rubSpot(int spot) {
-  if (rubSoundGuard->idle()) {
-    scene.loopSoundId = playSound("ZIQ_towel.mp3");
-    rubSoundGuard->run(delay(1));
-  }
+  scene.playThrottled("ZIQ_towel.mp3", 1, *rubSoundGuard);
   progressFrame->fill(kPercentPerRub);
   const char* slot = kSpots[spot].slot;
   scene.boySkeleton->setSlotAlpha(slot, scene.boySkeleton->slotAlpha(slot) - kFadePerRub);

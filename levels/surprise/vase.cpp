@@ -21,7 +21,7 @@ void Vase::build() {
   vaseThumb = scene.addSprite("Vas_Thumb_bdcvjexo.png", {157.7f, 445.99f});
   flowerThumb = scene.addSprite("Flower_Thumb_bdcvjexo.png", {175.1f, 260.22f});
 
-  vasePopup = scene.addPopUp();
+  vasePopup = scene.addPopUp(kVeil, kPanelZ);
   vasePopup->addSprite(kVasePart(kBack), kInPopUp);
   bouquet = vasePopup->addChild(std::make_unique<Sprite>(), {384, 614.86f});
   vasePopup->addSprite(kVasePart(kFront), kInPopUp);
@@ -58,7 +58,7 @@ void Vase::pickFlower() {
 
 void Vase::dragFlower() {
   Sprite* flower = flowerThumbs[flowerIndex];
-  scene.carry(flower);
+  scene.carryWithProbe(flower);
   if (!scene.reachesTarget()) return;
   scene.acceptDrop(Step::Passing);
   flower->run(jumpTo(1, {385.02f, 579.55f}, 100), hide(), [this] { plantFlower(); });

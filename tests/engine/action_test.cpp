@@ -62,9 +62,8 @@ TEST_F(Actions, EveryEaseEndsExactlyOnItsTarget) {
   const struct {
     Ease ease;
     float afterAQuarter;
-  } cases[] = {{Ease::Linear, 0.25f},         {Ease::BackIn, -0.0641f},    {Ease::BackOut, 0.8174f},
-               {Ease::BackInOut, -0.0997f},   {Ease::ElasticIn, -0.0055f}, {Ease::ElasticOut, 0.9116f},
-               {Ease::ElasticInOut, -0.0078f}};
+  } cases[] = {{Ease::Linear, 0.25f},       {Ease::BackIn, -0.0641f},    {Ease::BackOut, 0.8174f},
+               {Ease::BackInOut, -0.0997f}, {Ease::ElasticIn, -0.0055f}, {Ease::ElasticInOut, -0.0078f}};
   for (const auto& [ease, afterAQuarter] : cases) {
     node->setPosition({0, 0.1f});
     node->setScale(0.3f);
@@ -164,7 +163,7 @@ TEST_F(Actions, ANodeMayRemoveItselfWithAllThatItRuns) {
   Timer timer(*child, [&] { notes.push_back("timer"); });
   const auto leave = [&] {
     node->removeFromParent();
-    node->setTag(1);
+    node->setVisible(false);
   };
   node->run(delay(1), leave, note("own"));
   child->run(delay(1), note("child"));

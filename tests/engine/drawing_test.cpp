@@ -25,14 +25,12 @@ class Drawing : public DrawingFixture {
 TEST_F(Drawing, SpritesAreUprightTurnClockwiseAndFlipWithoutTheirChildren) {
   layer.addSprite("quarters.png", {100, 100});
   layer.addSprite("quarters.png", {300, 100}, {.rotation = 90});
-  layer.addSprite("quarters.png", {500, 100})->setFlippedY(true);
   Sprite* flipped = layer.addSprite("quarters.png", {100, 300});
   flipped->setFlippedX(true);
   flipped->addSprite("quarters.png", {250, 50});
   look();
   EXPECT_THAT(quartersAround(100, 100), ElementsAre(kRed, kGreen, kBlue, kLit));
   EXPECT_THAT(quartersAround(300, 100), ElementsAre(kBlue, kRed, kLit, kGreen));
-  EXPECT_THAT(quartersAround(500, 100), ElementsAre(kBlue, kLit, kRed, kGreen));
   EXPECT_THAT(quartersAround(100, 300), ElementsAre(kGreen, kRed, kLit, kBlue));
   EXPECT_THAT(quartersAround(300, 300), ElementsAre(kRed, kGreen, kBlue, kLit));
 }

@@ -58,8 +58,8 @@ template <class Class>
 struct CookingPicker : testing::Test, From<Class> {
   void add(int number) {
     this->run.press(picker.thumbs[number]);
-    ASSERT_EQ(this->scene.carry.tool, picker.pieces[number]);
-    this->run.dragTo(placeOf(this->scene.carry.target) - this->scene.carry.grip);
+    ASSERT_EQ(this->scene.carried.tool, picker.pieces[number]);
+    this->run.dragTo(placeOf(this->scene.carried.target) - this->scene.carried.grip);
     this->waitForOffer();
   }
   void tap(const Sprite* button) {
@@ -113,7 +113,7 @@ struct CookingSoup : testing::Test, From<Food_Making_View> {
     return moves;
   }
   void pickUp(const Sprite* tool) {
-    run.playUntil([&] { return scene.holding && scene.carry.tool == tool && scene.carry.onRub; });
+    run.playUntil([&] { return scene.holding && scene.carried.tool == tool && scene.carried.onRub; });
   }
 };
 
@@ -139,7 +139,7 @@ TEST_F(CookingSoup, TheSpoonStirsInThePotWhereverTheFingerIs) {
 TEST(CookingSmoothie, AJarThatIsLetGoComesBackFull) {
   From<Fruit_Making_View> level;
   const Blender& blender = level.scene.blender;
-  level.run.playUntil([&] { return level.scene.holding && level.scene.carry.item == blender.jarFront; });
+  level.run.playUntil([&] { return level.scene.holding && level.scene.carried.item == blender.jarFront; });
   level.run.dragTo({200, 800});
   EXPECT_FALSE(blender.smoothieInJar->visible());
   level.waitForOffer();
@@ -172,7 +172,7 @@ TEST(CookingMeal, EndsAfterEveryOrderOfWishes) {
     level.scene.random_food = order;
 
     for (int food : order)
-      level.run.playUntil([&] { return level.scene.holding && level.scene.carry.item == foods[food]; });
+      level.run.playUntil([&] { return level.scene.holding && level.scene.carried.item == foods[food]; });
     level.run.playUntil([&] { return level.run.trace().count("store LevelOpen_8 true") == 1; });
     EXPECT_FALSE(meal.apple->visible() || meal.banana->visible());
     EXPECT_EQ(meal.juice->percentage(), 0);

@@ -10,7 +10,7 @@ namespace {
 using namespace cooking;
 
 Move followOffer(const CookingScene& scene) {
-  const Carry& carry = scene.carry;
+  const Carry& carry = scene.carried;
   if (!scene.holding) return scene.touchLock ? letGo() : grab(scene.offer.wanted);
   if (carry.onRub) return rub(carry.target, -carry.grip);
   return carryTo(carry.target, carry.probe == carry.tool ? -carry.grip : -carry.rider.offset);
