@@ -23,7 +23,7 @@ enum Tool {
   kGoggles,
 };
 
-struct ToolSpec {
+struct ToolTraits {
   struct Glide {
     Vec2 from, to;
   };
@@ -43,7 +43,7 @@ struct ToolSpec {
 };
 
 // clang-format off
-constexpr Numbered<ToolSpec, kGoggles> kTools{{
+constexpr Numbered<ToolTraits, kGoggles> kTools{{
     {"MouthSprayUse_Vormi.png",   {400, 200},           {{119, 90}, {408, 473}},  {"FaceSpray.mp3", 0.65f, 0.41}},
     {"BrushUse_Vormi.png",        {154, 75},            {{77, 66}, {379, 436}},   {"brushing_teeth.mp3", 3.11f, 0.41}},
     {"ScalerUse_Vormi.png",       {154, 75},            {{77, 66}, {379, 436}}},
