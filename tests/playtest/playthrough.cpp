@@ -92,6 +92,7 @@ void Playthrough::checkExpectations() {
   const Level* level = Level::find(game.levelJustEnded());
   const bool careful = !game.options.rough && !game.options.skipStory && !touchedByHand;
   if (level && level->expect && careful && !hadProgress) level->expect({events, game.frameSeconds()});
+  hadProgress |= game.laps() > 0;
 }
 
 Vec2 Playthrough::onScreen(Spot spot) const {

@@ -73,7 +73,7 @@ class Playthrough {
   std::size_t eventsRead = 0, levelStart = 0;
   bool touchedByHand = false;
   // What a level is expected to store holds only for a game with no earlier progress.
-  const bool hadProgress = files().exists(files().writablePath() + KeyValueStore::kFileName);
+  bool hadProgress = files().exists(files().writablePath() + KeyValueStore::kFileName);
 };
 
 }  // namespace quillmere::playtest
