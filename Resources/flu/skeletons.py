@@ -33,7 +33,7 @@ CLOSE_IN = stretch("body", 0.75, 0.75) + move("body", 18.8, 359)
 WONDER = show("squint", "squint") + show("tired", None) + brows(lift=swell(-3)) + lips((0, "smile"), (1.9, "oh"), (2.5, "smile"))
 
 PATIENT = ZUVU.skeleton(
-    "Boy_MakeoverVorn", outfit="pyjamas", scale=2.5, density=1.5, speed=0.8, rest=NOSE_SHUT,
+    "Boy_MakeoverVorn", outfit="pyjamas", scale=2.5, density=1.25, speed=0.8, rest=NOSE_SHUT,
     origin=pinned(NOSE, (338, 570), node=(384, -475), zoom=2.5 * 0.9),
     extra=[Slot("squint", "head", "zuvu_eyes_crossed", before="tired"),
            *(Slot(slot, "head", part, before="brow_left") for slot, part in {**RUNNY_NOSE, **IN_THE_NOSE}.items())],

@@ -33,11 +33,17 @@ MADE_OVER = [
       for n in range(1, 8) for suffix, part in (("use", "shapes"), ("h", "trims"))),
     Slot("G_new_dress_top", "body", "frock", before="purse"),
     *pair(("G_new_d_right_sleeve", "G_new_d_left_sleeve"), "arm{}", "frock-sleeve", before="purse"),
-    *(Slot(f"R_cap_back_{n}", "head", Part(f"lining-{n}", density=0.25), after="hair_back") for n in TEN),
-    *(Slot(COATS[n], "body", f"coat-{n}", before="purse") for n in TEN),
-    *(slot for n in TEN for slot in pair((f"R_right_sleeve_{n}", LEFT_SLEEVES[n]), "arm{}", f"sleeve-{n}")),
-    *(Slot(f"R_cap_front_{n}", "head", f"hood-{n}") for n in TEN),
 ]
+
+
+def raincoat(n):
+    return [Slot(f"R_cap_back_{n}", "head", Part(f"lining-{n}", density=0.25), after="hair_back"),
+            Slot(COATS[n], "body", f"coat-{n}", before="purse"),
+            *pair((f"R_right_sleeve_{n}", LEFT_SLEEVES[n]), "arm{}", f"sleeve-{n}"),
+            Slot(f"R_cap_front_{n}", "head", f"hood-{n}")]
+
+
+RAINCOATS = [slot for n in TEN for slot in raincoat(n)]
 
 
 def made_up(animation):
@@ -62,6 +68,8 @@ ANIMATIONS = {
 
 GIRL = VUVO.skeleton(
     "Girl_Makeup_view_spine", outfit="girl", scale=0.95, origin=(36, 7), density=0.9, speed=0.7,
-    sheets=[Path(__file__).with_name("wardrobe.svg")], extra=SOAKED + MADE_OVER, rename=OLD_NAMES,
-    drop=["jeans_shin1", "jeans_shin2", "Ribbon", "SAd"], hidden=[slot.name for slot in MADE_OVER],
+    sheets=[Path(__file__).with_name("wardrobe.svg")], extra=SOAKED + MADE_OVER + RAINCOATS, rename=OLD_NAMES,
+    drop=["jeans_shin1", "jeans_shin2", "Ribbon", "SAd"],
+    hidden=[slot.name for slot in MADE_OVER + RAINCOATS],
+    later=[[slot.name for slot in group] for group in (MADE_OVER, *map(raincoat, TEN))],
     animations={name: made_up(animation) for name, animation in ANIMATIONS.items()})

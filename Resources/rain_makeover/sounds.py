@@ -3,8 +3,8 @@ from resources.recipes import *
 SOUNDS = [
     # It plays through the whole level, so it is long and soft, and the thunder is far away.
     # Only the music is streamed; this is decoded whole as the level opens, so it stays short.
-    loop("Rain_thunder sound.mp3", 12, lambda s: mix(noise(s, 700, 6000), 0.6 * grains(s, 160, 1200, 5000), 0.2 * bubbling(s, 12, 900, 2600),
-                                                     (5, 3.5 * rumble(5, 300)), (17, 2.5 * rumble(4, 240))), -3),
+    loop("Rain_thunder sound.mp3", 9, lambda s: mix(noise(s, 700, 6000), 0.6 * grains(s, 160, 1200, 5000), 0.2 * bubbling(s, 12, 900, 2600),
+                                                     (3.5, 3.5 * rumble(5, 300))), -3),
     # A loop over the hair; over the purse it plays once, every 5.46 s.
     loop("dryer.mp3", 5.46, lambda s: mix(noise(s, 300, 3000), 0.25 * motor(s, 310, 0, 1500)), -3),
     effect("Hair_comb.mp3", lambda: series(0.61, [pulse(pulse(swept_noise(0.55, [3500, 1800]), 26, 0.6), 1) for _ in range(4)]), -6),

@@ -80,6 +80,9 @@ class GlesRenderer final : public Renderer {
   void setTarget(TextureId id, Size pixels) override {
     if (id == target && pixels == targetSize) return;
     flush();
+    // Software GL would work on the frame in a second set of buffers meanwhile, and that set would keep the
+    // frame's textures alive long after their scene.
+    if (target != TextureId::None) glFinish();
     target = id;
     targetSize = pixels;
     GlTexture& texture = textures.at(id);

@@ -1,5 +1,7 @@
 #include "engine/draw/texture_cache.h"
 
+#include <malloc.h>
+
 #include "engine/draw/png.h"
 #include "engine/draw/texture.h"
 #include "engine/platform/files.h"
@@ -18,6 +20,10 @@ void TextureCache::clear() { textures.clear(); }
 
 void TextureCache::removeUnused() {
   std::erase_if(textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+#ifdef __GLIBC__
+  // This allocator keeps the holes that freed pictures leave, and they add up from scene to scene.
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace quillmere

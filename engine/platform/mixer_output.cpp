@@ -18,7 +18,7 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kBufferFrames = 1024;
 // Decoded sounds that are kept for their next use. Decoding one takes a few milliseconds.
-constexpr std::size_t kCacheBytes = 6 << 20;
+constexpr std::size_t kCacheBytes = 4 << 20;
 // A file above this size, such as the music, is decoded as it plays.
 constexpr std::uintmax_t kStreamedFileBytes = 512 << 10;
 

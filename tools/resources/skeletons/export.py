@@ -36,11 +36,18 @@ def write(skeleton, directory):
         "skins": [{"name": "default", "attachments": skin}],
         "animations": {name: _animation(skeleton, a) for name, a in skeleton.animations.items()},
     }
-    json_name, atlas_name, page_name = skeleton.outputs
-    page, text = atlas.make(page_name, {name: picture for name, (picture, _) in drawn.items()})
+    json_name, atlas_name, *page_names = skeleton.outputs
     Path(directory, json_name).write_text(json.dumps(document, separators=(",", ":")))
-    Path(directory, atlas_name).write_text(text)
-    save_png(page, Path(directory, page_name))
+
+    groups = [used.keys() - sum(skeleton.later, []), *skeleton.later]
+    texts, left = [], set(drawn)
+    for page_name, group in zip(page_names, groups):
+        ids = left & {part.id for slot in group for part in used[slot].values()}
+        left -= ids
+        page, text = atlas.make(page_name, {name: drawn[name][0] for name in sorted(ids)})
+        save_png(page, Path(directory, page_name))
+        texts.append(text)
+    Path(directory, atlas_name).write_text("\n".join(texts))
 
 
 def _number(value):

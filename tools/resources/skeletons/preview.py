@@ -33,12 +33,13 @@ class Puppet:
 
     def __init__(self, directory, name):
         self.file = json.loads(Path(directory, name + ".json").read_text())
-        self.page = Image.open(Path(directory, name + ".png")).convert("RGBA")
-        self.regions = {}
-        lines = Path(directory, name + ".atlas").read_text().splitlines()[5:]
-        for i in range(0, len(lines), 7):
-            (x, y), (w, h) = (map(int, line.split(":")[1].split(",")) for line in lines[i + 2:i + 4])
-            self.regions[lines[i]] = self.page.crop((x, y, x + w, y + h))
+        self.pages, self.regions = [], {}
+        for text in Path(directory, name + ".atlas").read_text().split("\n\n"):
+            lines = text.splitlines()
+            self.pages.append(Image.open(Path(directory, lines[0])).convert("RGBA"))
+            for i in range(5, len(lines), 7):
+                (x, y), (w, h) = (map(int, line.split(":")[1].split(",")) for line in lines[i + 2:i + 4])
+                self.regions[lines[i]] = self.pages[-1].crop((x, y, x + w, y + h))
         self.alphas = {s["name"]: int(s.get("color", "ff")[-2:], 16) / 255 for s in self.file["slots"]}
 
     def set_alpha(self, patterns, alpha):
@@ -145,4 +146,4 @@ def main():
         ImageDraw.Draw(frame).text((4, 4), f"{name} {time:.2f}", fill="black")
         sheet.paste(frame, (i % columns * cell[0], i // columns * cell[1]))
     sheet.save(options.out)
-    print(f"{options.name}: {len(puppet.alphas)} slots, page %d x %d" % puppet.page.size)
+    print(f"{options.name}: {len(puppet.alphas)} slots, pages", *("%d x %d" % page.size for page in puppet.pages))

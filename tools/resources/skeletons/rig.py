@@ -84,10 +84,12 @@ class Skeleton:
     hidden: set
     speed: float
     file_names: dict
+    later: list
 
     @property
     def outputs(self):
-        return [self.name + suffix for suffix in (".json", ".atlas", ".png")]
+        pages = [".png", *(f"_page{number}.png" for number, _ in enumerate(self.later, 2))]
+        return [self.name + suffix for suffix in (".json", ".atlas", *pages)]
 
     def at_rest(self, slot):
         steps = self.rest.steps(slot.name)
@@ -127,7 +129,7 @@ class Rig:
 
     def skeleton(self, name, *, animations, outfit="", scale=1, origin=(0, 0), density=1,
                  mirror=False, rest=Motion(), sheets=(), bones=(), extra=(), drop=(), rename=None,
-                 hidden=(), speed=1):
+                 hidden=(), later=(), speed=1):
         """Derives the skeleton file `name`.
 
         animations  {name in the file: an Animation, or the name of one of the rig's}
@@ -137,6 +139,7 @@ class Rig:
         rest        a motion whose start is the setup pose; animations add to it
         sheets, bones, extra  more sheets, bones and slots
         drop, hidden          slots left out, and slots with alpha 0
+        later       groups of slots, each with a page of its own that the game reads only once it shows
         rename      {slot: name in the file}; everything else here uses the rig's names
         speed       the time scale at which the scenes play it, which the file makes up for
         """
@@ -148,7 +151,7 @@ class Rig:
         chosen = {key: self.animations[a] if isinstance(a, str) else a
                   for key, a in animations.items()}
         motion = sum((a.motion for a in chosen.values()), rest)
-        _require("slot", [*drop, *hidden, *(rename or ()), *motion.targets("show", "alpha")],
+        _require("slot", [*drop, *hidden, *sum(later, []), *(rename or ()), *motion.targets("show", "alpha")],
                  {s.name for s in (*self.slots, *extra)})
         _require("bone", [*(s.bone for s in slots), *(b.parent for b in all_bones),
                           *motion.targets("angle", "x", "wider")],
@@ -158,7 +161,7 @@ class Rig:
         if len(set(file_names.values())) != len(slots):
             raise RigError(f"{name} has two slots of one name")
         return Skeleton(name, [*self.sheets, *sheets], all_bones, slots, chosen,
-                        scale, origin, density, mirror, rest, set(hidden), speed, file_names)
+                        scale, origin, density, mirror, rest, set(hidden), speed, file_names, list(later))
 
 
 def _degrees(direction):
