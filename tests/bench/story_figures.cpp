@@ -95,6 +95,12 @@ class DrawnStory {
 
  private:
   void afterStep() {
+    // A lap ends as level 10 is released. Once the next scene has been drawn, the figure also holds whatever
+    // its decoding left in the allocator, which differs by megabytes from one time to the next.
+    if (run.game.laps() > std::ssize(afterLap)) {
+      if (afterLap.empty()) peakMiB = memoryMiB("self", "VmHWM");
+      afterLap.push_back(memoryMiB("self", "VmRSS"));
+    }
     const bool firstLap = afterLap.empty();
     playSounds();
     if (firstLap || ++frame % kLaterLapsDrawEvery == 0 || run.game.sceneNumber() != sceneNumber)
@@ -102,11 +108,6 @@ class DrawnStory {
     glFinish();
     if (firstLap) noteTime(Milliseconds(Clock::now() - frameStart).count());
 
-    if (run.game.sceneNumber() != sceneNumber && !run.game.levelJustEnded() &&
-        run.game.laps() > std::ssize(afterLap)) {
-      afterLap.push_back(memoryMiB("self", "VmRSS"));
-      if (firstLap) peakMiB = memoryMiB("self", "VmHWM");
-    }
     sceneNumber = run.game.sceneNumber();
     if (firstLap && ++frame % kBareFrameEvery == 0)
       bareTimes.push_back(millisecondsOf([this] { bare.draw(frame); }));
