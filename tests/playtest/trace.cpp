@@ -44,7 +44,8 @@ void TraceView::expectInOrder(std::initializer_list<std::string_view> patterns) 
 
 void TraceView::expectGap(std::string_view from, std::string_view to, double seconds) const {
   const double start = timeOf(from), gap = after(from).timeOf(to) - start;
-  if (std::abs(gap - seconds) <= frame + 0.001) return;
+  // Each link that a callback starts begins on the next frame, so a gap may be off by more than a frame.
+  if (std::abs(gap - seconds) <= 2 * frame + 1e-9) return;
   throw Failure(format("expected %g s from %s (at %.3f s) to %s, but it took %.3f s", seconds,
                        quoted(from).c_str(), start, quoted(to).c_str(), gap));
 }

@@ -35,7 +35,7 @@ class TraceView {
 
   // Other events may lie between them.
   void expectInOrder(std::initializer_list<std::string_view> patterns) const;
-  // From the first `from` to the next `to`, give or take a frame.
+  // From the first `from` to the next `to`, give or take two frames.
   void expectGap(std::string_view from, std::string_view to, double seconds) const;
   void expectCount(std::string_view pattern, int times) const;
 
