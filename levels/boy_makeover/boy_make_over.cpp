@@ -157,8 +157,10 @@ void BoyMakeOver::finishRubbing(Vec2 burstAt) {
 }
 
 Action BoyMakeOver::flyHome() const {
-  return sequence(sound("tool_return.mp3"), moveTo(0.5f, homePos, Ease::BackInOut), hide());
+  return sequence(returnSound(), moveTo(0.5f, homePos, Ease::BackInOut), hide());
 }
+
+Action BoyMakeOver::returnSound() { return sound("tool_return.mp3"); }
 
 void BoyMakeOver::ToolEnd(Vec2 position) {
   addParticles("All_tool_final_pa.plist", position, {.z = kFrontZ});

@@ -48,6 +48,8 @@ class BoyMakeOver : public Screen<BoyMakeOver, PlayScene> {
   void finishRubbing(Vec2 burstAt);
   // The held tool's last flight.
   Action flyHome() const;
+  // Only the sound of it, for a tool that its last stroke sends home already: moves add up.
+  static Action returnSound();
 
   // Takes the first open target that `probe` touches, which makes the scene busy. Gives its number, or 0.
   template <int N>

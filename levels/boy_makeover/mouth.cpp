@@ -109,7 +109,8 @@ void Mouth::ScalerMove() {
 
 void Mouth::close() {
   audio().stop(scene.loopSoundId);
-  scene.held()->run(delay(1), moveTo(0.5f, scene.homePos), hide());
+  // The last piece has sent the scaler home already.
+  scene.held()->run(delay(1.5f), hide());
   scene.thumb()->run(delay(1.5f), show(), slideWithSound(-kSlide));
   veil->run(delay(2), fadeOut(0.2f));
   for (Sprite* piece : dirtPieces) piece->run(delay(2), fadeOut(0.3f));

@@ -56,7 +56,7 @@ void Pimples::PimpleMove() {
   treat(n, sequence(rotateTo(0.5f, 2), rotateTo(0.5f, -2)), 1, kPimpleSlot, kMarkSlot);
 
   if (++scene.doneCount < kSpots.count) return scene.offerAgainAfter(1.1f);
-  scene.held()->run(delay(1), scene.flyHome());
+  scene.held()->run(delay(1), scene.returnSound());
   scene.thumb()->run(delay(2.1f), [this] { scene.panel.offerNextTool(); });
 }
 
@@ -77,7 +77,7 @@ void Pimples::finishCream() {
     for (int n : kSpots.numbers()) scene.boy->hideSlots({kCreamSlot(n)});
   };
   const auto tickOff = [this] { scene.panel.tickOff(); };
-  scene.held()->run(delay(1), scene.flyHome());
+  scene.held()->run(delay(1), scene.returnSound());
   scene.thumb()->run(delay(1.5f), tickOff, delay(4), soakIn, [this] { scene.panel.turnPage(); });
 }
 

@@ -81,7 +81,7 @@ void Shave::RazorMove() {
 void Shave::finishRazor() {
   scene.ToolEnd({340, 400});
   const auto clearStubble = [this] { scene.boy->hideSlots({"Beard-Razor"}); };
-  scene.held()->run(delay(1), clearStubble, scene.flyHome());
+  scene.held()->run(delay(1), clearStubble, scene.returnSound());
   scene.thumb()->run(delay(2.1f), [this] { scene.panel.offerNextTool(); });
 }
 

@@ -76,6 +76,36 @@ TEST_F(MakeoverLevel, OnlyRubsOnTheTargetFillTheBar) {
   }
 }
 
+// The last target of each of these tools sends it home, and nothing sends it a second time.
+TEST_F(MakeoverLevel, ALastStrokeSendsTheToolHomeOnce) {
+  const struct {
+    Tool tool;
+    int targets;
+  } cases[] = {{kScaler, 8}, {kRazor, 2}, {kPimpleRemover, 3}, {kCream, 3}};
+  for (const auto& [tool, targets] : cases) {
+    SCOPED_TRACE(kTools[tool].picture);
+    BoyMakeOver& scene = run.playUntil<BoyMakeOver>(
+        [&](const BoyMakeOver& now) { return now.toolNo == tool && now.doneCount == targets; });
+    run.lift();
+    Sprite* const held = scene.held();
+    const Vec2 home = scene.homePos;
+    float lowest = held->position().y;
+    Vec2 lastSeen = held->position();
+    run.waitUntil([&] {
+      if (!held->visible()) return true;
+      lowest = std::min(lowest, held->position().y);
+      lastSeen = held->position();
+      return false;
+    });
+    // Seen arriving: within a frame's flight of its place.
+    EXPECT_LT((lastSeen - home).length(), 40);
+    EXPECT_GE(lowest, home.y - 10);
+    run.wait(2);
+    EXPECT_LT((held->position() - home).length(), 0.01f);
+  }
+  run.finish();
+}
+
 TEST_F(MakeoverLevel, LeavesHisFaceClean) {
   BoyMakeOver& scene = playUntil(kGoggles, Step::Busy);
   run.wait(6);
