@@ -14,7 +14,6 @@ void Exit_PopUp_Ad_View::init() {
   Zubvane::hideIconAd();
   Zubvane::hideBannerAds();
   Zubvane::showRectangleBanner(Zubvane::rectangleBannerPostion::OverExitPopUp);
-  Zubvane::removeZubvaneRewardListener();
 
   backdrop = addChild(std::make_unique<Button>("Exit_screen_bg.png"), kScreenCentre);
   questionText = addSprite("ExitText_popup.png", {397.875f, 228.939f});
@@ -35,7 +34,10 @@ Button* Exit_PopUp_Ad_View::addButton(const std::string& picture, float x,
   return button;
 }
 
+// A video asked for before the question still unlocks its items, whether its reward comes now or after No.
+// Only leaving ends the registration, so that the scene left behind hears nothing more.
 void Exit_PopUp_Ad_View::Yes_touchEvent() {
+  Zubvane::removeZubvaneRewardListener();
   open_check = 0;
   audio().stopAll();
   sceneRunner().resume();

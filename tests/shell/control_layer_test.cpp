@@ -80,7 +80,8 @@ TEST_F(ControlLayer, ExitPausesAndShieldsTheLevelUntilNo) {
   EXPECT_NEAR(playUntil([] { return open_check == 1; }), 0.4, kSlack);
   EXPECT_TRUE(sceneRunner().paused());
   EXPECT_THAT(newCalls(), ElementsAre(kHideIconAd, "hideBanner", "showRectangleBanner 1"));
-  EXPECT_EQ(zubvaneRewardListener, nullptr);
+  // A video that it asked for still brings its reward.
+  EXPECT_EQ(zubvaneRewardListener, &level);
 
   level.touches = 0;
   for (Vec2 point : {Vec2{1, 1}, {767, 1023}, {384, 512}}) tap(point);
@@ -92,6 +93,7 @@ TEST_F(ControlLayer, ExitPausesAndShieldsTheLevelUntilNo) {
   tap(popUp().noButton);
   EXPECT_THAT(newCalls(), ElementsAre("bannerAdTop", "rectangleBannerHide"));
   expectRunning();
+  EXPECT_EQ(zubvaneRewardListener, &level);
   EXPECT_EQ(level.touches, 0);
   tap({384, 512});
   EXPECT_EQ(level.touches, 1);
