@@ -106,6 +106,8 @@ void Engine::releaseKey(int keyCode) {
 void Engine::enterBackground() {
   if (std::exchange(parts->inBackground, true)) return;
   parts->input.liftAllFingers();
+  // A phone may drop the GL context while the game is away, and with it the paint in the textures.
+  parts->setup.renderer.readBackDrawnTextures();
   if (parts->application) parts->application->onBackground();
 }
 

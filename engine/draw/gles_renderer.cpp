@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/errors.h"
@@ -14,7 +15,8 @@ namespace {
 
 struct GlTexture {
   GLuint name = 0;
-  GLuint framebuffer = 0, stencil = 0;  // Made when it is first drawn into.
+  GLuint framebuffer = 0, stencil = 0;  // Made when it is first drawn into, and again in a new context.
+  GLsizei width = 0, height = 0;        // Of the framebuffer, in pixels.
 
   void release() const {
     glDeleteFramebuffers(1, &framebuffer);
@@ -22,7 +24,9 @@ struct GlTexture {
     glDeleteTextures(1, &name);
   }
 
-  void makeDrawable(GLsizei width, GLsizei height) {
+  void makeDrawable(GLsizei pixelsWide, GLsizei pixelsHigh) {
+    width = pixelsWide;
+    height = pixelsHigh;
     glGenRenderbuffers(1, &stencil);
     glBindRenderbuffer(GL_RENDERBUFFER, stencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
@@ -68,6 +72,7 @@ class GlesRenderer final : public Renderer {
   }
 
   void deleteTexture(TextureId id) override {
+    copies.erase(id);
     if (!holds(id)) return;
     flush();
     textures.extract(id).mapped().release();
@@ -75,9 +80,28 @@ class GlesRenderer final : public Renderer {
 
   bool holds(TextureId id) const override { return id != TextureId::None && textures.contains(id); }
 
-  void contextReplaced() override { setUp(); }
+  // Rows come back as GL holds them, the picture's top row first, and go back the same way.
+  void readBackDrawnTextures() override {
+    flush();
+    for (const auto& [id, texture] : textures) {
+      if (!texture.framebuffer) continue;
+      glBindFramebuffer(GL_FRAMEBUFFER, texture.framebuffer);
+      Image& copy = copies[id] = Image(texture.width, texture.height);
+      glReadPixels(0, 0, copy.width, copy.height, GL_RGBA, GL_UNSIGNED_BYTE, copy.pixels.data());
+    }
+    targetSize = {};  // So that the next target is bound again.
+  }
+
+  void contextReplaced() override {
+    setUp();
+    for (const auto& [id, copy] : std::exchange(copies, {})) {
+      // Drawable at once, so that it is read back again if this context goes too before it is drawn into.
+      (textures[id] = upload(copy)).makeDrawable(copy.width, copy.height);
+    }
+  }
 
   void setTarget(TextureId id, Size pixels) override {
+    copies.erase(id);  // From now on it may be drawn into, and a copy would be stale.
     if (id == target && pixels == targetSize) return;
     flush();
     // Software GL would work on the frame in a second set of buffers meanwhile, and that set would keep the
@@ -186,6 +210,8 @@ class GlesRenderer final : public Renderer {
   GLint longestSide = 0;
   std::unordered_map<TextureId, GlTexture> textures;
   std::uint64_t lastId = 0;
+  // Premultiplied, from a read-back until the context is replaced or the texture changes.
+  std::unordered_map<TextureId, Image> copies;
 
   TextureId target = TextureId::None;
   Size targetSize;

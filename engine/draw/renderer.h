@@ -36,7 +36,12 @@ class Renderer {
   virtual TextureId createTexture(const Image& image) = 0;
   virtual void deleteTexture(TextureId texture) = 0;
   virtual bool holds(TextureId texture) const = 0;
-  // For a host that has lost its GL context and made a new one: forgets every texture.
+  // Copies every texture that has been drawn into, for a host that may lose its GL context next; call it
+  // while that context is still current. A copy is kept until `contextReplaced`, or until its texture is
+  // deleted or drawn into again.
+  virtual void readBackDrawnTextures() = 0;
+  // For a host that has lost its GL context and made a new one: forgets every texture but those copied by
+  // `readBackDrawnTextures`, which come back under their old ids.
   virtual void contextReplaced() = 0;
 
   // Where the calls below go.

@@ -9,6 +9,7 @@ class SilentRenderer final : public Renderer {
   TextureId createTexture(const Image&) override { return TextureId{1}; }
   void deleteTexture(TextureId) override {}
   bool holds(TextureId texture) const override { return texture != TextureId::None; }
+  void readBackDrawnTextures() override {}
   void contextReplaced() override {}
   void setTarget(TextureId, Size pixels) override { targetSize = pixels; }
   void clear(Pixel) override {}

@@ -261,5 +261,45 @@ TEST_F(Drawing, PicturesComeBackInANewContext) {
   EXPECT_THAT(quartersAround(100, 100), ElementsAre(kRed, kGreen, kBlue, kLit));
 }
 
+TEST_F(Drawing, PaintingComesBackInANewContextAndTakesMorePaint) {
+  auto* paper = layer.addChild(std::make_unique<RenderTexture>(Size{100, 100}), Vec2{100, 100});
+  const auto paint = [&](RenderTexture& on, const std::string& picture, Vec2 position, Opacity opacity) {
+    Sprite sprite(picture);
+    sprite.setPosition(position);
+    sprite.setOpacity(opacity);
+    on.render(sprite);
+  };
+  // Half opaque, so that its premultiplied pixels must come back as they were.
+  paint(*paper, "quarters.png", {50, 50}, 128);
+  paint(*paper, "quarters.png", {60, 40}, 128);
+  auto thrownAway = std::make_unique<RenderTexture>(Size{10, 10});
+  paint(*thrownAway, "white.png", {5, 5}, 255);
+  const TextureId thrownAwayId = thrownAway->texture()->storedIn(renderer()).id;
+  look();
+  const Image before = frame;
+  const Pixel oldPaint = at(125, 75);
+
+  // A desktop keeps its context. A second loss before anything more is drawn finds the paint too.
+  std::optional<OffscreenContext> replacement;
+  for (const bool lost : {false, true, true}) {
+    engine.enterBackground();
+    thrownAway.reset();
+    if (lost) {
+      replacement.reset();
+      replacement.emplace(kFrameSize);
+      renderer().contextReplaced();
+    }
+    engine.enterForeground();
+    look();
+    EXPECT_TRUE(frame.pixels == before.pixels) << (lost ? "lost" : "kept");
+  }
+  EXPECT_FALSE(renderer().holds(thrownAwayId));
+
+  paint(*paper, "white.png", {25, 75}, 255);
+  look();
+  EXPECT_EQ(at(75, 125), kLit);
+  EXPECT_EQ(at(125, 75), oldPaint);
+}
+
 }  // namespace
 }  // namespace quillmere
