@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include "engine/draw/frame.h"
+#include "engine/draw/offscreen_context.h"
 #include "engine/draw/png.h"
 #include "engine/draw/texture.h"
 #include "engine/platform/key_value_store.h"
@@ -71,8 +73,22 @@ struct RainLevel : testing::Test {
 
   bool wears(const std::string& slot) const { return scene->girlSkeleton->slotAlpha(slot) == 1; }
 
+  Image shot() {
+    run->game.draw();
+    return readFrame(renderer(), run->game.options.frame);
+  }
+
+  // In the order of a Java host whose phone drops the GL context while the game is away.
+  void loseTheContext() {
+    run->game.setInBackground(true);
+    newContext.emplace(run->game.options.frame);
+    renderer().contextReplaced();
+    run->game.setInBackground(false);
+  }
+
   TemporaryFolder folder;
   std::filesystem::path dataFolder = folder.path();
+  std::optional<OffscreenContext> newContext;  // Outlives the run that draws with it.
   std::optional<playtest::Playthrough> run;
   GirlMakeup* scene = nullptr;
 };
@@ -241,6 +257,35 @@ TEST_F(RainLevel, TheSavedPictureHoldsTheShoesAndThePaintInsideThem) {
   EXPECT_EQ(undeleted, 0);
   EXPECT_EQ(scene->shoes.shoePicture->pictureName(), SavedPicture::kFile);
   EXPECT_FALSE(wears("G_n_left_shoes"));
+}
+
+TEST_F(RainLevel, ThePaintOutlivesALostContextAndTakesMore) {
+  constexpr int kBeforeY = 542, kAfterY = 600;
+  launch(true);
+  playUntil(Step::Shoes);
+  useEachShoeCategory();
+  run->press({170, kBeforeY});
+  for (const float x : {600.f, 170.f, 600.f}) run->dragTo({x, kBeforeY});
+  const Image before = shot();
+  loseTheContext();
+  EXPECT_TRUE(shot().pixels == before.pixels);
+
+  scribble(4, kAfterY);
+  run->wait(0.4);
+  tap(scene->panel.phaseDoneButton);
+  const Image saved = decodePng(files().read(dataFolder / SavedPicture::kFile), "saved");
+  const Image shoes = decodePng(files().read("QOX_Shoes_Use_2.png"), "shoes");
+  constexpr Pixel kPaint{93, 68, 157, 255};
+  for (const int y : {kBeforeY, kAfterY}) {
+    int covered = 0, painted = 0;
+    for (int x = 0; x < shoes.width; ++x) {
+      if (shoes.at(x, 1024 - y - 270).a < 255) continue;  // At (184, 270) from the top left.
+      ++covered;
+      painted += saved.at(x + 184, 1024 - y) == kPaint;
+    }
+    EXPECT_GT(covered, 100) << y;
+    EXPECT_EQ(painted, covered) << y;
+  }
 }
 
 TEST_F(RainLevel, MemoryDoesNotGrowWithPainting) {
