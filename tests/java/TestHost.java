@@ -83,8 +83,11 @@ public final class TestHost {
   private static void loseTheContext(String resources, String data) {
     int before = Surface.pixel(5, HEIGHT / 2);
     check((before & 0xffffff) != 0, "the map is drawn");
+    // A phone pauses the game while its context is still current, and drops the context after that.
+    Game.enterBackground();
     openSurface();
     Game.surfaceCreated(resources, data, WIDTH, HEIGHT);
+    Game.enterForeground();
     play(0.1);
     check(Surface.pixel(5, HEIGHT / 2) == before, "the map is drawn again in a new context");
   }

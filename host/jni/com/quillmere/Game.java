@@ -40,6 +40,10 @@ public final class Game {
 
   public static native void releaseKey(int keyCode);
 
+  /**
+   * Call it while the GL context is still current: it copies what has been painted, so that a new context
+   * shows it too.
+   */
   public static native void enterBackground();
 
   public static native void enterForeground();
